@@ -1,0 +1,4 @@
+target_sources(tavik_app PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/options.cpp
+)

@@ -1,0 +1,9 @@
+#include "model/registry.h"
+
+namespace tavik {
+
+void register_startup_kinds(Registry& r);
+
+void register_frontend_kinds(Registry& r) { register_startup_kinds(r); }
+
+}  // namespace tavik

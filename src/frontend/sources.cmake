@@ -1,0 +1,5 @@
+target_sources(tavik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/register.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
+)

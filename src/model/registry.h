@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/types.h"
+
+namespace tavik {
+
+class World;
+struct Entity;
+struct HttpReply;
+
+using Handler = void (*)(World&, Entity& self);
+using TimerHandler = void (*)(World&, Entity& self, int timer);
+using ContactHandler = void (*)(World&, Entity& self, Entity& other);
+using HttpHandler = void (*)(World&, Entity& self, const HttpReply& reply);
+
+// Depth bands: higher depth is drawn first, so lower depth lies on top.
+namespace depth {
+constexpr int backdrop = 1000;
+constexpr int background = 900;
+constexpr int scenery = 500;
+constexpr int ground = 300;
+constexpr int world = 200;
+constexpr int runner = 100;
+constexpr int effect = 50;
+constexpr int hud = 0;
+constexpr int overlay = -100;
+constexpr int overlay_item = -200;
+constexpr int top = -300;
+}  // namespace depth
+
+// One row of the kinds table: what a kind looks like and which handlers it has.
+struct KindDef {
+  std::string image;       // default image name; empty draws nothing
+  std::optional<Box> box;  // hit box; when unset, the default image's box from the manifest
+  bool solid = false;
+  int depth = depth::world;
+  const void* data = nullptr;  // per-kind data row, e.g. a character's table row
+
+  Handler on_create = nullptr;
+  Handler on_destroy = nullptr;
+  Handler on_step = nullptr;
+  TimerHandler on_timer = nullptr;
+  Handler on_press = nullptr;
+  Handler on_hold = nullptr;
+  Handler on_release = nullptr;
+  Handler on_press_anywhere = nullptr;
+  Handler on_release_anywhere = nullptr;
+  Handler on_draw = nullptr;
+  Handler on_game_start = nullptr;
+  HttpHandler on_http_reply = nullptr;
+};
+
+// The kinds table and the symmetric table of contact handlers between kinds.
+class Registry {
+ public:
+  Registry();
+
+  KindDef& kind(Kind k) { return defs_[static_cast<size_t>(k)]; }
+  const KindDef& kind(Kind k) const { return defs_[static_cast<size_t>(k)]; }
+
+  // `self`'s handler, run in every frame in which an entity of `self` overlaps one of `other`.
+  void on_contact(Kind self, Kind other, ContactHandler h);
+  ContactHandler contact(Kind self, Kind other) const {
+    return contacts_[static_cast<size_t>(self) * kind_count + static_cast<size_t>(other)];
+  }
+  // Unordered kind pairs (a <= b) with a handler on either side.
+  const std::vector<std::pair<Kind, Kind>>& contact_pairs() const { return pairs_; }
+
+  // Images that handlers name besides the kinds' default images (run and air images, ...),
+  // so that start-up can check they exist.
+  void needs_image(std::string name) { extra_images_.push_back(std::move(name)); }
+  const std::vector<std::string>& needed_images() const { return extra_images_; }
+
+  template <typename T>
+  static const T& data(const KindDef& d) {
+    return *static_cast<const T*>(d.data);
+  }
+
+ private:
+  std::array<KindDef, kind_count> defs_;
+  std::vector<ContactHandler> contacts_;
+  std::vector<std::pair<Kind, Kind>> pairs_;
+  std::vector<std::string> extra_images_;
+};
+
+// Every subsystem fills its own rows; register_all calls them in order.
+void register_runner_kinds(Registry& r);
+void register_world_kinds(Registry& r);
+void register_director_kinds(Registry& r);
+void register_frontend_kinds(Registry& r);
+void register_online_kinds(Registry& r);
+void register_all(Registry& r);
+
+}  // namespace tavik

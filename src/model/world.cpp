@@ -1,0 +1,561 @@
+#include "model/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavik {
+
+namespace {
+double floor_mod(double a, double n) {
+  double r = std::fmod(a, n);
+  return r < 0 ? r + n : r;
+}
+}  // namespace
+
+World::World(const Registry& registry, const RoomTable& rooms, Services services, const ImageBank* images)
+    : registry_(registry),
+      rooms_(rooms),
+      services_(services),
+      images_(images),
+      boxes_(kind_count),
+      default_images_(kind_count, no_image),
+      members_(kind_count),
+      by_kind_(kind_count) {
+  for (int i = 0; i < kind_count; ++i) {
+    const KindDef& d = registry_.kind(static_cast<Kind>(i));
+    ImageId img = (images_ && !d.image.empty()) ? images_->find(d.image) : no_image;
+    default_images_[static_cast<size_t>(i)] = img;
+    if (d.box) boxes_[static_cast<size_t>(i)] = *d.box;
+    else if (img != no_image) boxes_[static_cast<size_t>(i)] = images_->info(img).hit_box();
+  }
+}
+
+World::~World() = default;
+
+// ---------------------------------------------------------------- handlers and rooms
+
+template <typename Fn>
+void World::call(Entity& e, Fn&& fn) {
+  callers_.push_back(&e);
+  fn();
+  callers_.pop_back();
+  if (callers_.empty() && !entering_) apply_room_change();
+}
+
+void World::apply_room_change() {
+  while (pending_room_) {
+    Room r = *pending_room_;
+    pending_room_.reset();
+    enter_room(r, false);
+  }
+}
+
+void World::enter_room(Room r, bool first) {
+  for (auto& e : entities_) graveyard_.push_back(std::move(e));
+  entities_.clear();
+  for (auto& list : members_) list.clear();
+  room_ = r;
+  room_changed_ = true;
+  screen_tilt = 0;
+  trace_event(",\"ev\":\"room\",\"name\":" + json_string(room_name(r)));
+  bool was_entering = entering_;
+  entering_ = true;
+  const RoomDef& room = rooms_[static_cast<size_t>(r)];
+  for (const Placement& p : room.placed) spawn(p.kind, p.x, p.y);
+  if (room.on_room_create) room.on_room_create(*this);
+  if (first) {
+    std::vector<Entity*> list;
+    snapshot(list);
+    for (Entity* e : list)
+      if (Handler h = def(e->kind).on_game_start; h && usable(e)) call(*e, [&] { h(*this, *e); });
+  }
+  entering_ = was_entering;
+}
+
+void World::start(Room first) {
+  started_ = true;
+  enter_room(first, true);
+  apply_room_change();
+  room_changed_ = false;
+  collect_garbage();
+}
+
+void World::go_to_room(Room r) {
+  pending_room_ = r;
+  if (callers_.empty() && !entering_ && started_) apply_room_change();  // asked from outside any handler
+}
+void World::restart_room() { go_to_room(room_); }
+void World::quit_game() { quit_ = true; }
+double World::view_left() const { return rooms_[static_cast<size_t>(room_)].view_left; }
+
+// ---------------------------------------------------------------- entities
+
+Entity* World::spawn(Kind k, double x, double y) {
+  auto owned = std::make_unique<Entity>();
+  Entity* e = owned.get();
+  e->id = next_id_++;
+  e->kind = k;
+  e->x = x;
+  e->y = y;
+  e->sprite = default_images_[static_cast<size_t>(k)];
+  entities_.push_back(std::move(owned));
+  members_[static_cast<size_t>(k)].push_back(e);
+  peak_ = std::max(peak_, entities_.size());
+  trace_event(",\"ev\":\"spawn\",\"kind\":" + json_string(kind_name(k)) + ",\"id\":" + std::to_string(e->id) +
+              ",\"x\":" + json_number(x) + ",\"y\":" + json_number(y));
+  if (auto h = def(k).on_create) call(*e, [&] { h(*this, *e); });
+  return e;
+}
+
+void World::destroy_entity(Entity& e) {
+  if (!e.alive) return;
+  e.alive = false;
+  trace_event(",\"ev\":\"destroy\",\"kind\":" + json_string(kind_name(e.kind)) + ",\"id\":" + std::to_string(e.id));
+  if (auto h = def(e.kind).on_destroy) call(e, [&] { h(*this, e); });
+}
+
+void World::destroy_all(Kind k) {
+  std::vector<Entity*> list;
+  for (Entity* e : members_[static_cast<size_t>(k)])
+    if (usable(e)) list.push_back(e);
+  for (Entity* e : list)
+    if (usable(e)) destroy_entity(*e);
+}
+
+int World::count(Kind k) const {
+  int n = 0;
+  for (Entity* e : members_[static_cast<size_t>(k)])
+    if (usable(e)) ++n;
+  return n;
+}
+
+Entity* World::first_of(Kind k) const {
+  for (Entity* e : members_[static_cast<size_t>(k)])
+    if (usable(e)) return e;
+  return nullptr;
+}
+
+bool World::contains(const Entity& e, double px, double py) const {
+  const Box& b = box(e.kind);
+  if (b.empty()) return false;
+  return px >= e.x + b.x1 && px < e.x + b.x2 && py >= e.y + b.y1 && py < e.y + b.y2;
+}
+
+Entity* World::entity_at(double x, double y, Kind k) const {
+  for (Entity* e : members_[static_cast<size_t>(k)])
+    if (usable(e) && contains(*e, x, y)) return e;
+  return nullptr;
+}
+
+bool World::overlap_box(const Box& a, double ax, double ay, const Entity& b) const {
+  const Box& bb = box(b.kind);
+  if (a.empty() || bb.empty()) return false;
+  return ax + a.x1 < b.x + bb.x2 && b.x + bb.x1 < ax + a.x2 && ay + a.y1 < b.y + bb.y2 && b.y + bb.y1 < ay + a.y2;
+}
+
+bool World::overlap(const Entity& a, const Entity& b) const { return overlap_box(box(a.kind), a.x, a.y, b); }
+
+bool World::is_free(const Entity& self, double x, double y) const {
+  const Box& b = box(self.kind);
+  for (auto& e : entities_) {
+    if (e.get() == &self || !usable(e.get()) || !def(e->kind).solid) continue;
+    if (overlap_box(b, x, y, *e)) return false;
+  }
+  return true;
+}
+
+bool World::overlaps_at(const Entity& self, double x, double y, Kind k) const {
+  const Box& b = box(self.kind);
+  for (Entity* e : members_[static_cast<size_t>(k)])
+    if (e != &self && usable(e) && overlap_box(b, x, y, *e)) return true;
+  return false;
+}
+
+bool World::probe_rect(double x1, double y1, double x2, double y2, Kind k) const {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  for (Entity* e : members_[static_cast<size_t>(k)]) {
+    if (!usable(e)) continue;
+    const Box& b = box(e->kind);
+    if (b.empty()) continue;
+    if (e->x + b.x1 <= x2 && x1 < e->x + b.x2 && e->y + b.y1 <= y2 && y1 < e->y + b.y2) return true;
+  }
+  return false;
+}
+
+void World::add_motion(Entity& e, double direction, double speed) {
+  double vx = e.vx + speed * dcos(direction);
+  double vy = e.vy - speed * dsin(direction);
+  double dir = (vx == 0 && vy == 0) ? direction : std::atan2(-vy, vx) * 180.0 / 3.14159265358979323846;
+  e.set_motion(dir, std::hypot(vx, vy));
+  e.vx = vx;  // keep the exact components
+  e.vy = vy;
+}
+
+void World::move_toward(Entity& e, double x, double y, double speed) {
+  double dx = x - e.x, dy = y - e.y;
+  double len = std::hypot(dx, dy);
+  if (len == 0) {
+    e.vx = 0;
+    e.vy = 0;
+    return;
+  }
+  e.set_motion(std::atan2(-dy, dx) * 180.0 / 3.14159265358979323846, speed);
+  e.vx = dx / len * speed;
+  e.vy = dy / len * speed;
+}
+
+void World::push_out(Entity& e, double direction, double max) {
+  double moved = 0;
+  double cx = dcos(direction), cy = -dsin(direction);
+  while (moved < max && !is_free(e, e.x, e.y)) {
+    double step = std::min(1.0, max - moved);
+    e.x += cx * step;
+    e.y += cy * step;
+    moved += step;
+  }
+}
+
+void World::freeze_all() {
+  Entity* self = caller();
+  for (auto& e : entities_)
+    if (e.get() != self && e->alive) e->frozen = true;
+  trace_event(",\"ev\":\"freeze_all\",\"by\":" + json_string(self ? kind_name(self->kind) : "none"));
+}
+
+void World::freeze_kind(Kind k) {
+  for (Entity* e : members_[static_cast<size_t>(k)])
+    if (e->alive) e->frozen = true;
+}
+
+void World::wake_kind(Kind k) {
+  for (Entity* e : members_[static_cast<size_t>(k)]) e->frozen = false;
+}
+
+void World::wake_all() {
+  for (auto& e : entities_) e->frozen = false;
+  Entity* self = caller();
+  trace_event(",\"ev\":\"wake_all\",\"by\":" + json_string(self ? kind_name(self->kind) : "none"));
+}
+
+size_t World::live_count() const {
+  size_t n = 0;
+  for (auto& e : entities_)
+    if (e->alive) ++n;
+  return n;
+}
+
+int World::sub_images(ImageId id) const { return (images_ && id != no_image) ? images_->info(id).frames : 0; }
+
+// ---------------------------------------------------------------- sound, drawing, outside services
+
+void World::play_sound(Sound s) {
+  trace_event(",\"ev\":\"sound\",\"op\":\"play\",\"name\":" + json_string(sound_name(s)));
+  if (services_.audio) services_.audio->play(s);
+}
+void World::loop_sound(Sound s) {
+  trace_event(",\"ev\":\"sound\",\"op\":\"loop\",\"name\":" + json_string(sound_name(s)));
+  if (services_.audio) services_.audio->loop(s);
+}
+void World::stop_sound(Sound s) {
+  trace_event(",\"ev\":\"sound\",\"op\":\"stop\",\"name\":" + json_string(sound_name(s)));
+  if (services_.audio) services_.audio->stop(s);
+}
+void World::stop_all_sounds() {
+  trace_event(",\"ev\":\"sound\",\"op\":\"stop_all\",\"name\":null");
+  if (services_.audio) services_.audio->stop_all();
+}
+
+void World::draw_image(ImageId image, int sub_image, double x, double y) {
+  if (!drawing_ || image == no_image || !images_) return;
+  const ImageInfo& info = images_->info(image);
+  int n = info.frames;
+  int sub = ((sub_image % n) + n) % n;
+  services_.canvas->draw_image(image, sub, x - view_left() - info.origin_x, y - info.origin_y);
+}
+
+void World::draw_own_sprite(Entity& e) {
+  if (e.sprite == no_image) return;
+  draw_image(e.sprite, static_cast<int>(std::floor(e.anim_frame)), e.x, e.y);
+}
+
+void World::print_text(double x, double y, std::string_view text) {
+  if (drawing_) services_.canvas->draw_text(font_, colour_, x - view_left(), y, text);
+}
+
+void World::print_text(double x, double y, long long number) { print_text(x, y, std::to_string(number)); }
+
+void World::set_layer_size(int w, int h) {
+  if (services_.canvas) services_.canvas->set_layer_size(w, h);
+}
+
+void World::ad_enable_banner(int x, int y, int index) {
+  trace_event(",\"ev\":\"ad\",\"op\":\"enable_banner\",\"args\":[" + std::to_string(x) + "," + std::to_string(y) +
+              "," + std::to_string(index) + "]");
+  if (services_.ads) services_.ads->enable_banner(x, y, index);
+}
+void World::ad_preload(const std::string& event) {
+  trace_event(",\"ev\":\"ad\",\"op\":\"preload\",\"args\":[" + json_string(event) + "]");
+  if (services_.ads) services_.ads->preload_interstitial(event);
+}
+void World::ad_fire(const std::string& event) {
+  trace_event(",\"ev\":\"ad\",\"op\":\"fire\",\"args\":[" + json_string(event) + "]");
+  if (services_.ads) services_.ads->fire_interstitial(event);
+}
+int World::http_post(const std::string& url) {
+  trace_event(",\"ev\":\"http\",\"method\":\"POST\",\"url\":" + json_string(url));
+  return services_.http ? services_.http->post(url) : 0;
+}
+void World::open_url(const std::string& url) {
+  trace_event(",\"ev\":\"open_url\",\"url\":" + json_string(url));
+  if (services_.urls) services_.urls->open(url);
+}
+std::optional<std::string> World::prompt(const std::string& question, const std::string& default_value) {
+  std::optional<std::string> answer;
+  if (services_.dialogs) answer = services_.dialogs->prompt(question, default_value);
+  trace_event(",\"ev\":\"prompt\",\"text\":" + json_string(question) + ",\"default\":" + json_string(default_value) +
+              ",\"answer\":" + (answer ? json_string(*answer) : std::string("null")));
+  return answer;
+}
+void World::message(const std::string& text) {
+  trace_event(",\"ev\":\"message\",\"text\":" + json_string(text));
+  if (services_.dialogs) services_.dialogs->message(text);
+}
+void World::log(const std::string& text) {
+  trace_event(",\"ev\":\"log\",\"text\":" + json_string(text));
+  if (services_.log) services_.log->line(text);
+}
+
+void World::trace_event(const std::string& body) {
+  if (trace) trace->write(frame_, body);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::snapshot(std::vector<Entity*>& out) const {
+  out.clear();
+  for (auto& e : entities_)
+    if (usable(e.get())) out.push_back(e.get());
+}
+
+void World::frame(const PointerInput& input) {
+  ++frame_;
+  room_changed_ = false;
+  timer_phase();
+  if (!room_changed_) input_phase(input);
+  if (!room_changed_) step_phase();
+  if (!room_changed_) motion_phase();
+  if (!room_changed_) contact_phase();
+  if (!room_changed_) draw_phase();
+  collect_garbage();
+}
+
+void World::timer_phase() {
+  std::vector<Entity*> list;
+  snapshot(list);
+  for (Entity* e : list) {
+    if (!usable(e)) continue;
+    bool fired[4] = {false, false, false, false};
+    for (int k = 0; k < 4; ++k)
+      if (e->timer[k] > 0 && --e->timer[k] == 0) fired[k] = true;
+    TimerHandler h = def(e->kind).on_timer;
+    for (int k = 0; k < 4; ++k) {
+      if (!fired[k] || !h || !usable(e)) continue;
+      call(*e, [&] { h(*this, *e, k); });
+      if (room_changed_) return;
+    }
+  }
+}
+
+void World::input_phase(const PointerInput& in) {
+  back_pressed_ = in.back;
+  bool release = release_pending_;
+  release_pending_ = false;
+  if (in.pressed || in.down || in.released) {
+    touch_sx_ = in.x;
+    touch_sy_ = in.y;
+  }
+  if (release) touch_held_ = false;
+  if (in.released && !in.pressed) {
+    release = true;
+    touch_held_ = false;
+  }
+  const double px = touch_x(), py = touch_y();
+  std::vector<Entity*> list;
+  if (in.pressed) {
+    touch_held_ = true;
+    if (in.released) release_pending_ = true;
+    snapshot(list);
+    // Receivers are fixed when the touch goes down.
+    std::vector<std::pair<Entity*, bool>> receivers;
+    for (Entity* e : list) {
+      const KindDef& d = def(e->kind);
+      bool inside = d.on_press && contains(*e, px, py);
+      if (inside || d.on_press_anywhere) receivers.emplace_back(e, inside);
+    }
+    for (auto [e, inside] : receivers) {
+      const KindDef& d = def(e->kind);
+      if (inside && usable(e)) {
+        call(*e, [&] { d.on_press(*this, *e); });
+        if (room_changed_) return;
+      }
+      if (d.on_press_anywhere && usable(e)) {
+        call(*e, [&] { d.on_press_anywhere(*this, *e); });
+        if (room_changed_) return;
+      }
+    }
+  }
+  if (touch_held_) {
+    snapshot(list);
+    for (Entity* e : list) {
+      Handler h = def(e->kind).on_hold;
+      if (h && usable(e) && contains(*e, px, py)) {
+        call(*e, [&] { h(*this, *e); });
+        if (room_changed_) return;
+      }
+    }
+  }
+  if (release) {
+    snapshot(list);
+    std::vector<std::pair<Entity*, bool>> receivers;
+    for (Entity* e : list) {
+      const KindDef& d = def(e->kind);
+      bool inside = d.on_release && contains(*e, px, py);
+      if (inside || d.on_release_anywhere) receivers.emplace_back(e, inside);
+    }
+    for (auto [e, inside] : receivers) {
+      const KindDef& d = def(e->kind);
+      if (inside && usable(e)) {
+        call(*e, [&] { d.on_release(*this, *e); });
+        if (room_changed_) return;
+      }
+      if (d.on_release_anywhere && usable(e)) {
+        call(*e, [&] { d.on_release_anywhere(*this, *e); });
+        if (room_changed_) return;
+      }
+    }
+  }
+}
+
+void World::step_phase() {
+  std::vector<Entity*> list;
+  for (auto& e : entities_)
+    if (usable(e.get()) && def(e->kind).on_step) list.push_back(e.get());
+  for (Entity* e : list) {
+    if (!usable(e)) continue;
+    Handler h = def(e->kind).on_step;
+    call(*e, [&] { h(*this, *e); });
+    if (room_changed_) return;
+  }
+}
+
+void World::motion_phase() {
+  for (auto& owned : entities_) {
+    Entity* e = owned.get();
+    if (!usable(e)) continue;
+    e->vy += e->gravity;
+    e->x += e->vx;
+    e->y += e->vy;
+    e->anim_frame += e->anim_speed;
+    int n = sub_images(e->sprite);
+    if (n > 0) e->anim_frame = floor_mod(e->anim_frame, n);
+  }
+}
+
+void World::contact_phase() {
+  const auto& kinds = registry_.contact_pairs();
+  if (kinds.empty()) return;
+  for (auto& list : by_kind_) list.clear();
+  for (auto& [a, b] : kinds) {
+    for (Kind k : {a, b}) {
+      auto& list = by_kind_[static_cast<size_t>(k)];
+      if (!list.empty()) continue;
+      for (Entity* e : members_[static_cast<size_t>(k)])
+        if (usable(e)) list.push_back(e);
+    }
+  }
+  pairs_.clear();
+  for (auto& [ka, kb] : kinds) {
+    const auto& la = by_kind_[static_cast<size_t>(ka)];
+    const auto& lb = by_kind_[static_cast<size_t>(kb)];
+    if (la.empty() || lb.empty()) continue;
+    for (size_t i = 0; i < la.size(); ++i) {
+      for (size_t j = (ka == kb ? i + 1 : 0); j < lb.size(); ++j) {
+        Entity* a = la[i];
+        Entity* b = lb[j];
+        if (!overlap(*a, *b)) continue;
+        if (a->id < b->id) pairs_.push_back({a, b});
+        else pairs_.push_back({b, a});
+      }
+    }
+  }
+  std::sort(pairs_.begin(), pairs_.end(),
+            [](const Pair& p, const Pair& q) { return p.a->id != q.a->id ? p.a->id < q.a->id : p.b->id < q.b->id; });
+  for (const Pair& p : pairs_) {
+    if (!usable(p.a) || !usable(p.b)) continue;
+    if (ContactHandler h = registry_.contact(p.a->kind, p.b->kind)) {
+      call(*p.a, [&] { h(*this, *p.a, *p.b); });
+      if (room_changed_) return;
+    }
+    if (!usable(p.b)) continue;
+    if (ContactHandler h = registry_.contact(p.b->kind, p.a->kind)) {
+      call(*p.b, [&] { h(*this, *p.b, *p.a); });
+      if (room_changed_) return;
+    }
+  }
+}
+
+void World::draw_phase() {
+  drawing_ = services_.canvas && services_.canvas->wants_frame(frame_);
+  if (drawing_) {
+    services_.canvas->begin_frame(screen_tilt);
+    const RoomDef& room = rooms_[static_cast<size_t>(room_)];
+    if (room.backdrop && images_) {
+      ImageId bd = images_->find(room.backdrop);
+      if (bd != no_image) services_.canvas->draw_image(bd, 0, 0, 0);
+    }
+  }
+  std::vector<Entity*> list;
+  snapshot(list);
+  std::stable_sort(list.begin(), list.end(),
+                   [this](Entity* a, Entity* b) { return def(a->kind).depth > def(b->kind).depth; });
+  for (Entity* e : list) {
+    if (!usable(e)) continue;
+    if (Handler h = def(e->kind).on_draw) {
+      call(*e, [&] { h(*this, *e); });
+      if (room_changed_) break;
+    } else if (drawing_) {
+      draw_own_sprite(*e);
+    }
+  }
+  if (drawing_) services_.canvas->end_frame(frame_);
+  drawing_ = false;
+}
+
+void World::deliver_replies() {
+  if (!services_.http) return;
+  for (const HttpReply& reply : services_.http->take_replies()) {
+    trace_event(",\"ev\":\"http_reply\",\"status\":" + std::to_string(reply.status));
+    std::vector<Entity*> list;
+    snapshot(list);
+    for (Entity* e : list) {
+      HttpHandler h = def(e->kind).on_http_reply;
+      if (h && usable(e)) call(*e, [&] { h(*this, *e, reply); });
+    }
+  }
+  collect_garbage();
+}
+
+void World::collect_garbage() {
+  graveyard_.clear();
+  bool any_dead = false;
+  for (auto& e : entities_)
+    if (!e->alive) any_dead = true;
+  if (!any_dead) return;
+  for (auto& list : members_)
+    list.erase(std::remove_if(list.begin(), list.end(), [](Entity* e) { return !e->alive; }), list.end());
+  entities_.erase(std::remove_if(entities_.begin(), entities_.end(), [](auto& e) { return !e->alive; }),
+                  entities_.end());
+}
+
+}  // namespace tavik

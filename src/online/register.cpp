@@ -1,0 +1,7 @@
+#include "model/registry.h"
+
+namespace tavik {
+
+void register_online_kinds(Registry&) {}
+
+}  // namespace tavik

@@ -1,0 +1,7 @@
+#include "model/registry.h"
+
+namespace tavik {
+
+void register_runner_kinds(Registry&) {}
+
+}  // namespace tavik

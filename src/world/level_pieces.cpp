@@ -1,0 +1,70 @@
+// The world kinds that scroll past with the level: pickups, the bonus stage's pieces, enemies and
+// hazards, backgrounds and scenery, the chaser set piece. Each stands here with its image, depth
+// and scroll; kinds with behaviour of their own fill their rows in their own files.
+#include "model/registry.h"
+#include "world/scroll.h"
+
+namespace tavik {
+
+namespace {
+constexpr ScrollRow level{level_speed, true};
+constexpr ScrollRow stays{level_speed, false};
+constexpr ScrollRow slow_pickup{12, false};  // the double-banana pickup drifts slower than the level
+constexpr ScrollRow trees{10, true};
+constexpr ScrollRow tree3_row{12, true};
+constexpr ScrollRow birds{20, true};
+constexpr ScrollRow fast_line{16, true};
+constexpr ScrollRow tiles{6, true};
+constexpr ScrollRow standing{0, false};
+
+struct Group {
+  std::initializer_list<Kind> kinds;
+  const ScrollRow* row;
+  int depth;
+};
+}  // namespace
+
+void register_level_kinds(Registry& r) {
+  using K = Kind;
+  const Group groups[] = {
+      // pickups
+      {{K::gliders, K::birds, K::bikes, K::bike1, K::cars, K::car1, K::rhinos, K::rhino1_pickup, K::magnets, K::boat},
+       &level, depth::world},
+      {{K::monkeypole, K::booster_pickup}, &stays, depth::world},
+      {{K::zx_pickup}, &slow_pickup, depth::world},
+      // bonus stage
+      {{K::bar6, K::bar2, K::bar3, K::bar5, K::banana1}, &level, depth::world},
+      {{K::bar1}, &stays, depth::world},
+      {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &tiles, depth::backdrop},
+      // enemies, knock-outs and hazards
+      {{K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump1, K::mjump2, K::forestman, K::forestman1, K::invis},
+       &level, depth::world},
+      {{K::edestroy1, K::edestroy2, K::fdestroy}, &standing, depth::world},
+      {{K::enemyhang, K::dragonfly, K::fireline, K::fireline1}, &level, depth::world},
+      // backgrounds and scenery
+      {{K::bg1, K::bg2, K::bg3, K::bg4, K::bg5, K::bg6, K::bg7, K::bg8, K::bg9, K::bg10, K::bg11, K::bg12}, &tiles,
+       depth::background},
+      {{K::bird1}, &birds, depth::scenery},
+      {{K::tree1, K::tree2, K::tree4, K::tree5, K::tree6, K::tree7, K::tree8, K::tree9, K::tree10, K::tree11, K::tree12,
+        K::tree13, K::tree14, K::tree15, K::tree16},
+       &trees, depth::scenery},
+      {{K::tree3}, &tree3_row, depth::scenery},
+      {{K::water, K::water1, K::rod, K::start_marker, K::stone2, K::stone3}, &level, depth::ground},
+      {{K::line1}, &fast_line, depth::scenery},
+      {{K::kick}, &standing, depth::effect},
+      // the chaser set piece
+      {{K::dragonstage}, &stays, depth::scenery},
+      {{K::dinosar1}, &standing, depth::world},
+  };
+  for (const Group& g : groups)
+    for (Kind k : g.kinds) scrolling_piece(r, k, g.row, g.depth);
+  // Snow flakes fall straight down or down-left.
+  r.kind(K::snow).image = "snow";
+  r.kind(K::snow).depth = depth::scenery;
+  r.kind(K::snow1).image = "snow1";
+  r.kind(K::snow1).depth = depth::scenery;
+  // The bonus spawner draws nothing.
+  r.kind(K::creater1).depth = depth::world;
+}
+
+}  // namespace tavik

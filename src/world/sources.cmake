@@ -1,0 +1,7 @@
+target_sources(tavik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bananas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_pieces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/register.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scroll.cpp
+)

@@ -1,0 +1,106 @@
+// The game binary's command line, run as a tool would run it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string err;
+};
+
+fs::path scratch() {
+  static fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("tavik-e2e-" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+Outcome run(const std::string& args) {
+  fs::path err = scratch() / "stderr.txt";
+  std::string cmd = std::string(TAVIK_BINARY) + " " + args + " 2> " + err.string() + " > " + (scratch() / "stdout.txt").string();
+  int rc = std::system(cmd.c_str());
+  std::ifstream in(err);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ss.str()};
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(Harness, AHeadlessRunWritesTraceDumpAndPictureAndRepeatsByteForByte) {
+  fs::path t1 = scratch() / "t1.jsonl", t2 = scratch() / "t2.jsonl", png = scratch() / "s.png";
+  std::string common = "--headless --room room0 --frames 300 --dump-at 300 --screenshot 150:" + png.string();
+  Outcome a = run(common + " --trace " + t1.string());
+  ASSERT_EQ(a.status, 0) << a.err;
+  Outcome b = run(common + " --trace " + t2.string());
+  ASSERT_EQ(b.status, 0) << b.err;
+  std::string trace = slurp(t1);
+  EXPECT_EQ(trace, slurp(t2));
+  EXPECT_NE(trace.find("\"ev\":\"room\",\"name\":\"room0\""), std::string::npos);
+  EXPECT_NE(trace.find("{\"f\":300,\"ev\":\"state\",\"room\":\"room0\",\"state\":{\"score\":"), std::string::npos);
+  // An 840 x 600 PNG: the size stands in the header.
+  std::string pic = slurp(png);
+  ASSERT_GT(pic.size(), 24u);
+  auto be32 = [&](size_t at) {
+    return (unsigned char)pic[at] << 24 | (unsigned char)pic[at + 1] << 16 | (unsigned char)pic[at + 2] << 8 |
+           (unsigned char)pic[at + 3];
+  };
+  EXPECT_EQ(be32(16), 840u);
+  EXPECT_EQ(be32(20), 600u);
+}
+
+TEST(Harness, BadArgumentsAndBadInputExitWithTwoAndOneLineNamingTheProblem) {
+  fs::path bad = scratch() / "bad-input.txt";
+  std::ofstream(bad) << "# a comment\n5 down 100 100\n7 jump\n";
+  fs::path outside = scratch() / "outside.txt";
+  std::ofstream(outside) << "3 down 900 100\n";
+  struct Case {
+    std::string args;
+    std::string names;
+  };
+  for (const Case& c : {Case{"--bogus", "--bogus"}, Case{"--frames ten", "ten"}, Case{"--room nowhere", "nowhere"},
+                        Case{"--set nothing=3", "nothing"}, Case{"--set score=lots", "lots"},
+                        Case{"--screenshot 5", "F:PATH"}, Case{"--headless --input " + bad.string(), "line 3"},
+                        Case{"--headless --input " + outside.string(), "line 1"},
+                        Case{"--headless --input /no/such/file", "/no/such/file"}}) {
+    Outcome r = run(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+  }
+}
+
+TEST(Harness, SetValuesAndStatsAndABrokenAssetFolder) {
+  fs::path t = scratch() / "set.jsonl";
+  Outcome r = run("--headless --frames 2 --set score=5000 --set s=60 --dump-at 1 --stats --trace " + t.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string trace = slurp(t);
+  EXPECT_NE(trace.find("\"score\":5000"), std::string::npos);
+  EXPECT_NE(trace.find("\"s\":60"), std::string::npos);
+  EXPECT_NE(r.err.find("frames per second"), std::string::npos);
+  fs::path empty = scratch() / "no-assets";
+  fs::create_directories(empty / "images");
+  std::string cmd = "TAVIK_ASSETS=" + empty.string() + " ";
+  fs::path err = scratch() / "asset-err.txt";
+  int rc = std::system((cmd + TAVIK_BINARY + " --headless --frames 1 2> " + err.string()).c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 3);
+  EXPECT_NE(slurp(err).find("missing asset"), std::string::npos);
+}
+
+}  // namespace

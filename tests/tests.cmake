@@ -1,0 +1,11 @@
+# One test binary for the unit and integration tests; end-to-end runs of the game binary beside it.
+add_executable(tavik_tests)
+target_link_libraries(tavik_tests PRIVATE tavik_app GTest::gtest GTest::gtest_main)
+target_compile_definitions(tavik_tests PRIVATE TAVIK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+include(GoogleTest)
+foreach(part model runner world director frontend online platform synth assets app e2e)
+  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${part}/tests.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/${part}/tests.cmake)
+  endif()
+endforeach()
+gtest_discover_tests(tavik_tests DISCOVERY_TIMEOUT 60)
