@@ -3,7 +3,11 @@
 namespace tavik {
 
 void register_startup_kinds(Registry& r);
+void register_menu_kinds(Registry& r);
 
-void register_frontend_kinds(Registry& r) { register_startup_kinds(r); }
+void register_frontend_kinds(Registry& r) {
+  register_startup_kinds(r);
+  register_menu_kinds(r);
+}
 
 }  // namespace tavik

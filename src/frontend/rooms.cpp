@@ -39,14 +39,14 @@ std::vector<Placement> menu_room(Kind play_button) {
   return with_watchers({
       {K::menu_music, 0, 0},
       {K::character, -300, 60},
-      {K::smallchar, 560, -200},
+      {K::smallchar, 0, -200},
       {K::tavikrun, 300, -100},
       {play_button, 900, 300},
-      {K::help, 600, 650},
-      {K::settings1, 740, 650},
-      {K::star, 900, 40},
-      {K::facebook_button, 900, 130},
-      {K::twitter, 900, 220},
+      {K::help, 560, 650},
+      {K::settings1, 700, 650},
+      {K::star, 900, 20},
+      {K::facebook_button, 900, 110},
+      {K::twitter, 900, 200},
   });
 }
 

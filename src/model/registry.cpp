@@ -14,6 +14,7 @@ void Registry::on_contact(Kind self, Kind other, ContactHandler h) {
 }
 
 void register_all(Registry& r) {
+  register_screen_images(r);
   register_runner_kinds(r);
   register_world_kinds(r);
   register_director_kinds(r);

@@ -89,6 +89,7 @@ class Registry {
 };
 
 // Every subsystem fills its own rows; register_all calls them in order.
+void register_screen_images(Registry& r);  // images and depths of the screens and buttons
 void register_runner_kinds(Registry& r);
 void register_world_kinds(Registry& r);
 void register_director_kinds(Registry& r);

@@ -35,7 +35,7 @@ void register_level_kinds(Registry& r) {
       // bonus stage
       {{K::bar6, K::bar2, K::bar3, K::bar5, K::banana1}, &level, depth::world},
       {{K::bar1}, &stays, depth::world},
-      {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &tiles, depth::backdrop},
+      {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &tiles, depth::background - 50},
       // enemies, knock-outs and hazards
       {{K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump1, K::mjump2, K::forestman, K::forestman1, K::invis},
        &level, depth::world},

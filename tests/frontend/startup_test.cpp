@@ -30,8 +30,9 @@ TEST_F(Game, AfterLaunchEveryValueHasItsStartValueAndTheMenuIsShown) {
   World& w = launch();
   EXPECT_EQ(w.current_room(), Room::menu);
   EXPECT_EQ(w.state.s, 30);
-  for (std::string_view name : GameState::names())
+  for (std::string_view name : GameState::names()) {
     if (name != "s") EXPECT_EQ(*w.state.find(name), 0) << name;
+  }
   ASSERT_GE(ads.calls.size(), 1u);
   EXPECT_EQ(ads.calls[0].op, "enable_banner");
   EXPECT_EQ(ads.calls[0].args, (std::vector<std::string>{"0", "0", "0"}));
