@@ -12,9 +12,11 @@ constexpr ScrollRow stays{level_speed, false};
 constexpr ScrollRow slow_pickup{12, false};  // the double-banana pickup drifts slower than the level
 constexpr ScrollRow trees{10, true};
 constexpr ScrollRow tree3_row{12, true};
-constexpr ScrollRow birds{20, true};
+constexpr ScrollRow birds{20, true, 0.3};
+constexpr ScrollRow water_row{level_speed, true, 0.6};
+constexpr ScrollRow kick_row{0, false, 0.7};
 constexpr ScrollRow fast_line{16, true};
-constexpr ScrollRow tiles{6, true};
+constexpr ScrollRow backdrops{6, true};
 constexpr ScrollRow standing{0, false};
 
 struct Group {
@@ -35,34 +37,28 @@ void register_level_kinds(Registry& r) {
       // bonus stage
       {{K::bar6, K::bar2, K::bar3, K::bar5, K::banana1}, &level, depth::world},
       {{K::bar1}, &stays, depth::world},
-      {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &tiles, depth::background - 50},
+      {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &backdrops, depth::background - 50},
       // enemies, knock-outs and hazards
       {{K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump1, K::mjump2, K::forestman, K::forestman1, K::invis},
        &level, depth::world},
       {{K::edestroy1, K::edestroy2, K::fdestroy}, &standing, depth::world},
       {{K::enemyhang, K::dragonfly, K::fireline, K::fireline1}, &level, depth::world},
-      // backgrounds and scenery
-      {{K::bg1, K::bg2, K::bg3, K::bg4, K::bg5, K::bg6, K::bg7, K::bg8, K::bg9, K::bg10, K::bg11, K::bg12}, &tiles,
-       depth::background},
+      // scenery (the background tiles and snow have files of their own)
       {{K::bird1}, &birds, depth::scenery},
       {{K::tree1, K::tree2, K::tree4, K::tree5, K::tree6, K::tree7, K::tree8, K::tree9, K::tree10, K::tree11, K::tree12,
         K::tree13, K::tree14, K::tree15, K::tree16},
        &trees, depth::scenery},
       {{K::tree3}, &tree3_row, depth::scenery},
-      {{K::water, K::water1, K::rod, K::start_marker, K::stone2, K::stone3}, &level, depth::ground},
+      {{K::water}, &water_row, depth::ground},
+      {{K::water1, K::rod, K::start_marker, K::stone2, K::stone3}, &level, depth::ground},
       {{K::line1}, &fast_line, depth::scenery},
-      {{K::kick}, &standing, depth::effect},
+      {{K::kick}, &kick_row, depth::effect},
       // the chaser set piece
       {{K::dragonstage}, &stays, depth::scenery},
       {{K::dinosar1}, &standing, depth::world},
   };
   for (const Group& g : groups)
     for (Kind k : g.kinds) scrolling_piece(r, k, g.row, g.depth);
-  // Snow flakes fall straight down or down-left.
-  r.kind(K::snow).image = "snow";
-  r.kind(K::snow).depth = depth::scenery;
-  r.kind(K::snow1).image = "snow1";
-  r.kind(K::snow1).depth = depth::scenery;
   // The bonus spawner draws nothing.
   r.kind(K::creater1).depth = depth::world;
 }

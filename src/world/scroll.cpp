@@ -5,6 +5,7 @@ namespace tavik {
 void scroll_create(World& w, Entity& e) {
   const auto& row = Registry::data<ScrollRow>(w.def(e.kind));
   w.set_motion(e, 180, row.speed);
+  e.anim_speed = row.anim_speed;
 }
 
 void scroll_step(World& w, Entity& e) {

@@ -9,6 +9,7 @@ namespace tavik {
 struct ScrollRow {
   double speed = 14;
   bool removes_itself = true;
+  double anim_speed = 1;
 };
 
 constexpr double level_speed = 14;

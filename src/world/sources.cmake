@@ -1,4 +1,5 @@
 target_sources(tavik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/backgrounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bananas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_pieces.cpp

@@ -1,0 +1,181 @@
+// The level table: the chunk-file reader, the generated table compiled into the game, and
+// the checker, which must pass the authored chunks and catch planted faults.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "director/schedule.h"
+#include "tools/level/level_checks.h"
+#include "tools/level/level_table.h"
+
+namespace tavik::level {
+namespace {
+
+const std::string level_dir = std::string(TAVIK_SOURCE_DIR) + "/data/level";
+
+std::vector<std::string> failing(const CheckReport& r) {
+  std::vector<std::string> out;
+  for (auto* i : r.failures()) out.push_back("chunk " + std::to_string(i->chunk) + " [" + i->copy + "] " + i->name + ": expected " + i->expected + ", actual " + i->actual);
+  return out;
+}
+bool fails(const CheckReport& r, int chunk, const std::string& name) {
+  for (auto* i : r.failures())
+    if (i->chunk == chunk && i->name == name) return true;
+  return false;
+}
+
+TEST(LevelTable, TheAuthoredChunksPassEveryCheck) {
+  LevelTable t = load_level(level_dir);
+  CheckReport r = check_level(t);
+  EXPECT_TRUE(r.ok()) << ::testing::PrintToString(failing(r));
+  EXPECT_TRUE(t.authored[0]);
+}
+
+TEST(LevelTable, TheCompiledTableIsTheChunkFiles) {
+  LevelTable files = load_level(level_dir);
+  LevelTable compiled = from_schedule(level_schedule());
+  ASSERT_EQ(compiled.first.size(), files.first.size());
+  ASSERT_EQ(compiled.random.size(), files.random.size());
+  for (bool fp : {true, false}) {
+    auto& a = fp ? files.first : files.random;
+    auto& b = fp ? compiled.first : compiled.random;
+    for (size_t j = 0; j < a.size(); ++j) {
+      SCOPED_TRACE(a[j].where);
+      EXPECT_EQ(a[j].time, b[j].time);
+      EXPECT_EQ(a[j].chunk, b[j].chunk);
+      EXPECT_TRUE(a[j].spawns == b[j].spawns);
+      EXPECT_EQ(a[j].bg, b[j].bg);
+      EXPECT_EQ(a[j].bg_after, b[j].bg_after);
+      EXPECT_EQ(a[j].jump, b[j].jump);
+    }
+  }
+  // The random-pass blocks: block k runs from chunk k's first step to its end step.
+  const Schedule& s = level_schedule();
+  for (int k = 1; k <= chunk_count; ++k) {
+    EXPECT_EQ(s.random.steps[s.block[k - 1]].time, start_of(k));
+    EXPECT_EQ(s.random.steps[s.block[k] - 1].time, end_of(k));
+  }
+}
+
+TEST(LevelTable, FirstStepsAsGiven) {
+  LevelTable t = load_level(level_dir);
+  using S = LevelSpawn;
+  EXPECT_TRUE(t.first[0].spawns == (std::vector<S>{{Kind::start_marker, 800, 320}, {Kind::road1, 800, 515}, {Kind::road, 800, 575}}));
+  EXPECT_TRUE(t.random[0].spawns == (std::vector<S>{{Kind::road1, 800, 515}, {Kind::road, 800, 575}}));
+}
+
+// A chunk-3 fixture: its four flying pickups alone on their ticks, an air hazard nine and ten
+// ticks after each rope.
+ChunkSource chunk3(const std::string& body) {
+  return parse_chunk("fixture.lvl", "chunk 3\nstatus authored\n" + body);
+}
+LevelTable with_chunk3(const std::string& body) {
+  std::array<ChunkSource, chunk_count> c;
+  for (int k = 1; k <= chunk_count; ++k) c[k - 1] = parse_chunk("c" + std::to_string(k), "chunk " + std::to_string(k) + "\nstatus pending\n");
+  c[2] = chunk3(body);
+  return assemble(c);
+}
+
+TEST(LevelTable, TheCheckerCatchesPlantedFaults) {
+  LevelTable good = load_level(level_dir);
+  ASSERT_TRUE(check_level(good).ok());
+
+  {  // a dropped step
+    LevelTable t = good;
+    auto it = std::find_if(t.first.begin(), t.first.end(), [](auto& s) { return s.chunk == 1 && s.tick() == 40; });
+    ASSERT_NE(it, t.first.end());
+    t.first.erase(it);
+    CheckReport r = check_level(t);
+    EXPECT_TRUE(fails(r, 1, "steps"));
+    EXPECT_TRUE(fails(r, 1, "ticks without a step"));
+  }
+  {  // a spawn at x 640, inside the visible area
+    LevelTable t = good;
+    auto it = std::find_if(t.random.begin(), t.random.end(), [](auto& s) { return s.chunk == 1 && s.tick() == 8; });
+    it->spawns.front().x = 640;
+    EXPECT_TRUE(fails(check_level(t), 1, "x 650 or more (the chaser at -120), no farther than allowed"));
+  }
+  // The rope fixture passes the rope rules, and each planted fault breaks one.
+  auto fixture = [](const std::string& rope_tick, const std::string& hazard_tick) {
+    return "57 gliders(800,200)\n76 ROPE" + rope_tick + "\n" + hazard_tick + " DFLY G\n96 gliders(800,200)\n114 ROPE\n124 HANG G\n";
+  };
+  CheckReport base = check_level(with_chunk3(fixture("", "85")));
+  EXPECT_FALSE(fails(base, 3, "flying pickups alone on their tick"));
+  EXPECT_FALSE(fails(base, 3, "one air hazard 8 to 11 ticks after every rope"));
+  EXPECT_TRUE(fails(check_level(with_chunk3(fixture(" banana(900,200)", "85"))), 3, "flying pickups alone on their tick"));
+  CheckReport late = check_level(with_chunk3(fixture("", "88")));
+  EXPECT_TRUE(fails(late, 3, "one air hazard 8 to 11 ticks after every rope"));
+  EXPECT_TRUE(fails(late, 3, "ticks of dragonfly"));
+}
+
+TEST(LevelTable, PendingChunksAreReportedNotFailed) {
+  CheckReport r = check_level(with_chunk3(""));
+  auto skipped = std::count_if(r.items.begin(), r.items.end(), [](auto& i) { return i.status == CheckStatus::skipped; });
+  EXPECT_EQ(skipped, 10);  // nine chunks and the totals
+  EXPECT_TRUE(fails(r, 3, "steps"));
+}
+
+TEST(LevelFile, ItemsExpandInOrder) {
+  ChunkSource c = parse_chunk("t.lvl",
+                              "chunk 2\nstatus authored\n"
+                              "2 G g@900 P380[800-1000] F{B440[800-850]} R{ ARCH(800,460,4) }\n"
+                              "3 ARC(800,440) E:mjump1 T:tree12@900\n"
+                              "4 P380[800,900]\n"
+                              "5 P380[800]\n"
+                              "4+ SKY\n"
+                              "6 .\n");
+  using S = LevelSpawn;
+  ASSERT_EQ(c.first.size(), 6u);
+  EXPECT_TRUE(c.first[0].spawns == (std::vector<S>{{Kind::road2a, 800, 515}, {Kind::road2, 800, 575}, {Kind::road2, 900, 575},
+                                                   {Kind::road2a, 900, 515}, {Kind::path2, 800, 380}, {Kind::path2, 900, 380},
+                                                   {Kind::path2, 1000, 380}, {Kind::banana, 800, 440}, {Kind::banana, 850, 440}}));
+  EXPECT_TRUE(c.random[0].spawns == (std::vector<S>{{Kind::road2a, 800, 515}, {Kind::road2, 800, 575}, {Kind::road2, 900, 575},
+                                                    {Kind::road2a, 900, 515}, {Kind::path2, 800, 380}, {Kind::path2, 900, 380},
+                                                    {Kind::path2, 1000, 380}, {Kind::banana, 800, 460}, {Kind::banana, 850, 420},
+                                                    {Kind::banana, 900, 420}, {Kind::banana, 950, 460}}));
+  EXPECT_TRUE(c.first[1].spawns == (std::vector<S>{{Kind::banana, 800, 440}, {Kind::banana, 850, 400}, {Kind::banana, 900, 400},
+                                                   {Kind::banana, 950, 440}, {Kind::mjump1, 800, 420}, {Kind::tree12, 900, 180}}));
+  // The second step of tick 4 stands after tick 5's step, in list order.
+  EXPECT_EQ(c.first[3].time, time_of(2, 5));
+  EXPECT_EQ(c.first[4].time, time_of(2, 4));
+  EXPECT_TRUE(c.first[5].spawns.empty());
+}
+
+TEST(LevelFile, MalformedLinesNameTheirFileAndLine) {
+  struct Case {
+    std::string line, message;
+  };
+  const Case cases[] = {
+      {"5 G wombat(800,300)", "unknown kind 'wombat'"},
+      {"1 G", "generated"},
+      {"114 G", "generated"},
+      {"115 G", "outside chunk"},
+      {"5 F{ G", "not closed"},
+      {"5 G }", "without a group"},
+      {"5 Q7", "unknown item"},
+      {"5 P380", "x list"},
+      {"5 B440[900-800]", "bad range"},
+      {"5", "needs items"},
+      {"5 . G", "alone"},
+      {"@275 G", "multiple of 50"},
+      {"7+ SKY", "same time before it"},
+      {"E:road1", "tick number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    try {
+      parse_chunk("chunk01.lvl", "chunk 1\nstatus authored\n3 G\n" + c.line + "\n");
+      ADD_FAILURE() << "no error";
+    } catch (const LevelError& e) {
+      std::string m = e.what();
+      EXPECT_EQ(m.rfind("chunk01.lvl:4: ", 0), 0u) << m;
+      EXPECT_NE(m.find(c.message), std::string::npos) << m;
+    }
+  }
+  EXPECT_THROW(parse_chunk("x.lvl", "chunk 1\nstatus authored\n5 G\n4 G\n"), LevelError);
+  EXPECT_THROW(parse_chunk("x.lvl", "status authored\n"), LevelError);
+}
+
+}  // namespace
+}  // namespace tavik::level
