@@ -11,6 +11,8 @@ OUTLINE = '#3b2412'
 
 def n(v):
     """Compact number text."""
+    if isinstance(v, str):
+        return v
     s = f'{v:.1f}'
     return s[:-2] if s.endswith('.0') else s
 
@@ -30,6 +32,9 @@ class Svg:
         """Linear gradient; stops are (offset, colour[, opacity]). Returns a fill reference."""
         gid = self._id('l')
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        # The rasteriser reads bare numbers as pixels: bounding-box fractions go as percentages.
+        if not user:
+            x1, y1, x2, y2 = (f"{n(v * 100)}%" for v in (x1, y1, x2, y2))
         st = ''.join(
             f'<stop offset="{s[0]}" stop-color="{s[1]}"'
             + (f' stop-opacity="{s[2]}"' if len(s) > 2 else '') + '/>' for s in stops)
@@ -40,6 +45,10 @@ class Svg:
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, user=False, fx=None, fy=None):
         gid = self._id('r')
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        if not user:
+            cx, cy, r = (f"{n(v * 100)}%" for v in (cx, cy, r))
+            if fx is not None:
+                fx, fy = (f"{n(v * 100)}%" for v in (fx, fy))
         foc = ''
         if fx is not None:
             foc = f' fx="{n(fx)}" fy="{n(fy)}"'

@@ -31,7 +31,9 @@ class Doc:
         self._grads[key] = f"url(#{gid})"
         st = stops or [(0, c1, 1), (1, c2, 1)]
         s = "".join(f'<stop offset="{f(o)}" stop-color="{c}" stop-opacity="{f(a)}"/>' for o, c, a in st)
-        self.defs.append(f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">{s}</linearGradient>')
+        # The rasteriser reads bare numbers as pixels: bounding-box fractions go as percentages.
+        pc = lambda v: f"{f(v * 100)}%"
+        self.defs.append(f'<linearGradient id="{gid}" x1="{pc(x1)}" y1="{pc(y1)}" x2="{pc(x2)}" y2="{pc(y2)}">{s}</linearGradient>')
         return self._grads[key]
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
