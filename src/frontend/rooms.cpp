@@ -78,9 +78,9 @@ RoomTable make_rooms() {
   for (Room r : {Room::menu, Room::menu1, Room::menu2}) at(r).backdrop = "menu_backdrop";
 
   at(Room::rhelp).placed = with_watchers({{K::help1, 0, 0}});
-  at(Room::gangnam).placed = with_watchers({{K::gangnam1_dancer, 290, 150}});
-  at(Room::gangnam1).placed = with_watchers({{K::room10_dancer, 290, 150}});
-  at(Room::gangnam2).placed = with_watchers({{K::room11_dancer, 290, 150}});
+  at(Room::gangnam).placed = with_watchers({{K::gangnam1_dancer, 290, 240}});
+  at(Room::gangnam1).placed = with_watchers({{K::room10_dancer, 290, 240}});
+  at(Room::gangnam2).placed = with_watchers({{K::room11_dancer, 290, 240}});
   for (Room r : {Room::gangnam, Room::gangnam1, Room::gangnam2}) at(r).backdrop = "dance_backdrop";
 
   at(Room::room0).placed = run_room(K::monkey);

@@ -738,7 +738,7 @@ def help_screen():
     cap(FE, "help1", 168, 500, "Hold longer", 20, "font0", "ffffff")
     cap(FE, "help1", 168, 522, "to jump higher", 20, "font0", "ffffff")
     cap(FE, "help1", 420, 262, "Roll", 26, "font0", "ffe14d")
-    cap(FE, "help1", 420, 500, "Tap the roll", 20, "font0", "ffffff")
+    cap(FE, "help1", 420, 500, "Hold the roll", 20, "font0", "ffffff")
     cap(FE, "help1", 420, 522, "button to roll", 20, "font0", "ffffff")
     cap(FE, "help1", 672, 262, "Bananas", 26, "font0", "ffe14d")
     cap(FE, "help1", 672, 500, "Grab bananas", 20, "font0", "ffffff")
