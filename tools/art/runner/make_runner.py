@@ -48,8 +48,8 @@ def lowest_foot(pose):
     p = dict(DEFAULT_POSE)
     p.update(pose)
     low = 0
-    for spec in (p["fleg"], p["bleg"]):
-        _, ankle, a2 = limb_points((30, 48.5), spec[0], spec[1], 8.6, 8.4)
+    for limb in (p["fleg"], p["bleg"]):
+        _, ankle, a2 = limb_points((30, 48.5), limb[0], limb[1], 8.6, 8.4)
         low = max(low, ankle[1] + 4.0)
     return low
 

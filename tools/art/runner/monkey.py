@@ -212,8 +212,8 @@ def monkey(c, pose, prefix):
 
     out.append(tube(tail_pts, 4.2, FUR["base"], curve=True))
 
-    def leg(spec, shade, root):
-        a1, bend = spec
+    def leg(limb, shade, root):
+        a1, bend = limb
         knee, ankle, a2 = limb_points(root, a1, bend, 8.6, 8.4)
         col = limb_col["dark"] if shade else limb_col["base"]
         s = tube([root, knee, ankle], 6.2, col)
@@ -223,8 +223,8 @@ def monkey(c, pose, prefix):
         s += ellipse(fcen[0], fcen[1] + 0.6, 5.6, 3.4, fc, rot=-(a2))
         return s, ankle
 
-    def arm(spec, shade, root):
-        a1, bend = spec
+    def arm(limb, shade, root):
+        a1, bend = limb
         elbow, wrist, a2 = limb_points(root, a1, bend, 8.0, 7.0, arm=True)
         col = limb_col["dark"] if shade else limb_col["base"]
         s = tube([root, elbow, wrist], 5.2, col)
