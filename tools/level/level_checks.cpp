@@ -688,6 +688,640 @@ void check_anchors(Checker& c, const ChunkView& v, bool fp) {
   }
 }
 
+// ---- Patterns: the rules of each pattern, and the counts they add up to -----------------
+
+// Counts gathered over every chunk of one copy, checked once all ten are authored.
+struct Stats {
+  int section_ticks = 0, section_row_ticks = 0;
+  int row_ticks = 0, row_ticks_bananas = 0, row_ticks_enemy = 0, ground_row_ticks = 0;
+  std::map<std::string, int> layouts;
+  std::map<int, int> heights;
+  int rows_of_four = 0, arcs = 0, rowless_ground = 0, rowless_ground_bananas = 0;
+  std::map<std::string, int> ground_x;
+  int stretches = 0, short_stretches = 0, pits = 0, pits_stepless = 0, pits_bananas = 0, pits_then_900 = 0;
+  int two_enemy_platform = 0, two_level_towers = 0, towers_low_row = 0, fire_low_rows = 0, stones_on_ground = 0;
+  int upper_360 = 0, upper_single = 0, upper_rowless = 0, upper_y250 = 0, upper_gap1 = 0, upper_empty_before_ground = 0;
+  int rope_third_tick = 0, rope_280 = 0;
+  std::array<int, 6> theme_pairs{}, theme_paths{};
+  std::map<Kind, std::map<std::pair<int, int>, int>> positions;
+  int soft_enemy_heights = 0, soft_figures = 0, soft_three_figures = 0;
+};
+
+// Banana figures of a tick: maximal runs of bananas, one right after the other in the
+// step, each 50 across from the one before and at most 40 up or down.
+std::vector<std::vector<LevelSpawn>> figures(const std::vector<LevelSpawn>& sp) {
+  std::vector<std::vector<LevelSpawn>> out;
+  std::vector<LevelSpawn> cur;
+  for (auto& s : sp) {
+    if (s.kind != Kind::banana) {
+      if (!cur.empty()) out.push_back(cur), cur.clear();
+      continue;
+    }
+    if (!cur.empty() && (s.x - cur.back().x != 50 || std::abs(s.y - cur.back().y) > 40)) out.push_back(cur), cur.clear();
+    cur.push_back(s);
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+bool flat(const std::vector<LevelSpawn>& f) {
+  return std::all_of(f.begin(), f.end(), [&](auto& s) { return s.y == f[0].y; });
+}
+bool row_of_four(const std::vector<LevelSpawn>& f) { return f.size() == 4 && flat(f); }
+bool arc_of_four(const std::vector<LevelSpawn>& f) {
+  return f.size() == 4 && f[1].y == f[0].y - 40 && f[2].y == f[0].y - 40 && f[3].y == f[0].y;
+}
+bool sky_pair(const std::vector<LevelSpawn>& f) {
+  return f.size() == 1 && f[0].y == 150 && (f[0].x == 800 || f[0].x == 900);
+}
+
+// Platform rows of a tick: one per height, pieces in the order laid.
+std::vector<std::pair<int, std::vector<int>>> rows_of(const ChunkView& v, int t) {
+  std::vector<std::pair<int, std::vector<int>>> rows;
+  for (auto& s : v.spawns[t]) {
+    if (!is_path(s.kind)) continue;
+    auto it = std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.first == s.y; });
+    if (it == rows.end()) rows.push_back({s.y, {s.x}});
+    else it->second.push_back(s.x);
+  }
+  return rows;
+}
+bool has_row_at(const ChunkView& v, int t, std::initializer_list<int> ys) {
+  for (auto& [y, xs] : rows_of(v, t))
+    if (std::count(ys.begin(), ys.end(), y)) return true;
+  return false;
+}
+std::string xs_key(std::vector<int> xs) {
+  std::sort(xs.begin(), xs.end());
+  std::string s;
+  for (int x : xs) s += (s.empty() ? "" : "/") + std::to_string(x);
+  return s;
+}
+std::vector<int> ground_xs(const ChunkView& v, int t) {
+  std::vector<int> xs;
+  for (auto& s : v.spawns[t])
+    if (is_upper(s.kind) && !std::count(xs.begin(), xs.end(), s.x)) xs.push_back(s.x);
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+// What `r` holds beyond `f`, as a sorted list; `ok` is false when `f` holds a spawn `r` lacks.
+std::vector<LevelSpawn> extra(std::vector<LevelSpawn> r, const std::vector<LevelSpawn>& f, bool& ok) {
+  ok = true;
+  for (auto& s : f) {
+    auto it = std::find(r.begin(), r.end(), s);
+    if (it == r.end()) ok = false;
+    else r.erase(it);
+  }
+  std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return std::tie(a.kind, a.x, a.y) < std::tie(b.kind, b.x, b.y); });
+  return r;
+}
+std::vector<LevelSpawn> bird_row() {
+  return {{Kind::bird1, 800, 150}, {Kind::bird1, 1000, 150}, {Kind::bird1, 1200, 150}, {Kind::bird1, 1400, 150}};
+}
+
+const std::map<int, Ticks> rows_after_pickup = {{2, {61, 84}}, {7, {47}}, {8, {73, 127}}, {10, {47}}};
+
+// Positions a kind may take (every spawn of it).
+bool position_ok(const LevelSpawn& s) {
+  auto at = [&](std::initializer_list<std::pair<int, int>> ps) {
+    return std::any_of(ps.begin(), ps.end(), [&](auto& p) { return p.first == s.x && p.second == s.y; });
+  };
+  switch (s.kind) {
+    case Kind::gliders: return at({{800, 200}, {800, 100}, {900, 100}});
+    case Kind::birds: return at({{800, 150}});
+    case Kind::cars: case Kind::rhinos: return at({{800, 450}});
+    case Kind::bike1: return at({{800, 460}});
+    case Kind::bikes: return at({{1000, 270}, {1200, 280}});
+    case Kind::car1: return at({{900, 260}, {1000, 270}});
+    case Kind::rhino1_pickup: return at({{800, 260}, {800, 250}});
+    case Kind::boat: return at({{1050, 510}, {1050, 500}});
+    case Kind::rod: return (s.y == 480 || s.y == 530) && s.x >= 780 && s.x <= 1000;
+    case Kind::booster_pickup: return at({{800, 100}});
+    case Kind::zx_pickup: return at({{700, 200}});
+    case Kind::magnets: return at({{770, 200}});
+    case Kind::bigbanana: return (s.x == 800 || s.x == 850 || s.x == 900) && (s.y == 150 || s.y == 200 || s.y == 250);
+    case Kind::low_path: return at({{900, 500}, {850, 500}});
+    case Kind::fireline1: return at({{800, 380}, {830, 380}});
+    case Kind::fireline: return s.y == 370 && s.x >= 800 && s.x <= 1050;
+    case Kind::dragonstage: return at({{800, 380}});
+    case Kind::water: return s.x == 800 || s.x == 900 || s.x == 1000;
+    case Kind::water1: return s.x >= 780 && s.x <= 1000;
+    case Kind::bird1: return s.x == 800 || s.x == 1000 || s.x == 1200 || s.x == 1400;
+    default: return true;
+  }
+}
+
+// The pattern rules of one copy of one authored chunk.
+void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
+  const int k = v.chunk, n = v.ticks;
+  auto runs = groundless_runs(v);
+  auto list = [](const auto& m, int key) { return find_in(m, key) ? *find_in(m, key) : Ticks{}; };
+  std::vector<std::string> bad;
+  auto run_at = [&](int t) {
+    return std::find_if(runs.begin(), runs.end(), [&](auto& r) { return r.first <= t && r.first + r.second > t; });
+  };
+
+  // Steps that must exist.
+  if (k == 3 || k == 7) c.eq("steps at tick 2", 1, static_cast<long long>(v.at[2].size()));
+
+  // Positions of the kinds that have their own.
+  bad.clear();
+  for (int t = 1; t <= n; ++t)
+    for (auto& s : v.spawns[t]) {
+      if (!position_ok(s)) bad.push_back(at_tick(t) + " " + name_of(s.kind) + "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ")");
+      st.positions[s.kind][{s.x, s.y}]++;
+      if (is_upper(s.kind)) st.theme_pairs[ground_theme(s.kind) - 1]++;
+      if (is_path(s.kind)) st.theme_paths[static_cast<int>(s.kind) - static_cast<int>(Kind::path1)]++;
+    }
+  c.rule("pickups, set pieces, water and fire at their positions", bad);
+
+  // Bird rows: four birds in one tick, x 800 to 1400 (two in chunk 1's first tick 6).
+  bad.clear();
+  Ticks birds;
+  for (int t = 1; t <= n; ++t) {
+    if (!v.count(t, Kind::bird1)) continue;
+    birds.push_back(t);
+    std::vector<LevelSpawn> got;
+    for (auto& s : v.spawns[t])
+      if (s.kind == Kind::bird1) got.push_back(s);
+    auto want = bird_row();
+    if (k == 1 && t == 6 && fp) want.resize(2);
+    if (got != want) bad.push_back(at_tick(t));
+  }
+  c.rule("bird rows of four at x 800, 1000, 1200, 1400", bad);
+  auto must_birds = [&](int t, bool yes) {
+    bool has = std::count(birds.begin(), birds.end(), t) > 0;
+    c.add("bird row at tick " + std::to_string(t), yes ? "a row" : "none", has ? "a row" : "none", has == yes);
+  };
+  if (k == 1) must_birds(6, true), must_birds(55, !fp);
+  if (k == 3) must_birds(110, fp), must_birds(92, !fp);
+  if (k == 4) must_birds(58, true);
+
+  // Ground ticks, stretches and the ground-less runs between them.
+  int stretch_len = 0;
+  auto end_stretch = [&] {
+    if (!stretch_len) return;
+    st.stretches++;
+    st.short_stretches += stretch_len <= 6;
+    if (stretch_len > 33) bad.push_back("a stretch of " + std::to_string(stretch_len) + " ticks");
+    stretch_len = 0;
+  };
+  bad.clear();
+  int stretches = 0;
+  for (int t = 1; t < n; ++t) {
+    if (v.ground(t)) {
+      stretches += stretch_len == 0;
+      ++stretch_len;
+      auto xs = ground_xs(v, t);
+      std::string key;
+      for (int x : xs) key += (key.empty() ? "" : "+") + std::to_string(x);
+      st.ground_x[key]++;
+      if (!rows_of(v, t).empty()) st.ground_row_ticks++;
+      else if (t > 1) {
+        st.rowless_ground++;
+        st.rowless_ground_bananas += v.count(t, Kind::banana) > 0;
+      } else st.rowless_ground++;
+    } else end_stretch();
+  }
+  end_stretch();
+  c.rule("ground stretches of 1 to 33 ticks", bad);
+  int gaps_here = static_cast<int>(find_in(gaps, k) ? find_in(gaps, k)->size() : 0) - (k == 2 ? 1 : 0);
+  int want_stretches = 1 + static_cast<int>(list(pits, k).size() + list(sections, k).size() + list(upper_runs, k).size()) + gaps_here +
+                       (k == 4 ? 5 : 0) + (k == 2 ? 2 : 0);
+  c.eq("ground stretches", want_stretches, stretches);
+
+  bad.clear();
+  Ticks flyers;
+  for (Kind f : {Kind::gliders, Kind::birds, Kind::monkeypole})
+    for (int p : ticks_of_kind(f, k)) flyers.push_back(p);
+  const Ticks my_pits = list(pits, k), my_sections = list(sections, k);
+  for (auto [s, len] : runs) {
+    bool last = s == n - 1 && k >= 2;
+    auto in = [&](const Ticks& ts) { return std::any_of(ts.begin(), ts.end(), [&](int p) { return p >= s && p < s + len; }); };
+    bool pit = len == 1 && std::count(my_pits.begin(), my_pits.end(), s);
+    bool section = std::count(my_sections.begin(), my_sections.end(), s) > 0;
+    bool upper = in(list(upper_runs, k)), flying = in(flyers), water = k == 4 && in(ticks_of_kind(Kind::boat, 4));
+    bool water_pit = k == 2 && ((s == 111 && len == 3) || (s == 123 && len == 5));
+    if (!(last || pit || section || upper || flying || water || water_pit))
+      bad.push_back("a ground-less run at " + at_tick(s) + " of " + std::to_string(len) + " ticks");
+    if (pit) {
+      st.pits++;
+      st.pits_stepless += v.at[s].empty();
+      st.pits_bananas += !v.at[s].empty();
+      st.pits_then_900 += ground_xs(v, s + 1) == std::vector<int>{900};
+    }
+    if (section || upper) {
+      st.section_ticks += len;
+      for (int t = s; t < s + len; ++t) st.section_row_ticks += !rows_of(v, t).empty();
+    }
+  }
+  c.rule("every ground-less run is a pit, a platform section, a ride run, a flying gap, water or the tick before the end step", bad);
+
+  // Platform rows: layouts, heights, bananas and enemies over them.
+  bad.clear();
+  for (int t = 1; t < n; ++t) {
+    auto rows = rows_of(v, t);
+    if (rows.empty()) continue;
+    st.row_ticks++;
+    int lowest = 0;
+    for (auto& [y, xs] : rows) {
+      lowest = std::max(lowest, y);
+      st.layouts[xs_key(xs)]++;
+      st.heights[y]++;
+      auto sorted = xs;
+      std::sort(sorted.begin(), sorted.end());
+      bool spaced = true;
+      for (size_t j = 1; j < sorted.size(); ++j) spaced &= sorted[j] - sorted[j - 1] == 100;
+      bool tower_top = y == 200 && v.count(t, Kind::fireline1);
+      if (!spaced && !tower_top) bad.push_back(at_tick(t) + " row at y " + std::to_string(y));
+    }
+    bool bananas = false, enemy = false;
+    for (auto& f : figures(v.spawns[t]))
+      if (!sky_pair(f) && f[0].y < lowest) bananas = true;
+    for (auto& s : v.spawns[t]) enemy |= is_enemy(s.kind) && s.y < lowest;
+    st.row_ticks_bananas += bananas;
+    st.row_ticks_enemy += enemy;
+  }
+  c.rule("platform rows of pieces 100 apart", bad);
+
+  // Banana figures.
+  bad.clear();
+  const bool given = k == 1;  // chunk 1's first ticks stand as given (lengthened in the random pass)
+  for (int t = 1; t < n; ++t) {
+    auto rows = rows_of(v, t);
+    auto figs = figures(v.spawns[t]);
+    int count = 0;
+    for (auto& f : figs) {
+      st.rows_of_four += row_of_four(f);
+      st.arcs += arc_of_four(f);
+      if (sky_pair(f)) continue;
+      ++count;
+      if (f.size() < 2 || !flat(f) || (given && t <= 16)) continue;
+      if (rows.empty() && v.ground(t)) {
+        if (f[0].y < 400 || f[0].y > 480 || f[0].x < 750 || f[0].x > 1050) bad.push_back(at_tick(t) + " a row at y " + std::to_string(f[0].y));
+      } else if (!rows.empty()) {
+        bool over = std::any_of(rows.begin(), rows.end(), [&](auto& r) { int d = r.first - f[0].y; return d == 60 || d == 80 || d == 100; });
+        bool under_tower = v.count(t, Kind::fireline1) || v.count(t, Kind::fireline);
+        if (!over && !under_tower) st.soft_figures++;
+      }
+    }
+    if (count > 2) st.soft_three_figures++;
+  }
+  c.rule("banana rows over ground at y 400 to 480 from x 750 to 1050", bad);
+
+  // Enemies: one a tick but for the towers; their usual heights (reported, not failed).
+  for (int t = 1; t < n; ++t) {
+    int e = v.count(t, is_enemy);
+    if (e == 2 && !v.count(t, Kind::fireline1)) st.two_enemy_platform++;
+    auto rows = rows_of(v, t);
+    for (auto& s : v.spawns[t]) {
+      if (!is_enemy(s.kind)) continue;
+      bool ok;
+      if (s.y >= 400) {
+        int want = s.kind == Kind::mjump1 ? 420 : (s.kind == Kind::forestman || s.kind == Kind::forestman1) ? 460 : 450;
+        ok = s.y == want;
+      } else {
+        ok = std::any_of(rows.begin(), rows.end(), [&](auto& r) {
+          int d = r.first - s.y;
+          return d == 80 || ((s.kind == Kind::mjump1 || s.kind == Kind::mjump2) && (d == 90 || d == 100));
+        });
+      }
+      st.soft_enemy_heights += !ok;
+    }
+  }
+
+  // Flying stretches: the last footing, rows under the gap, the air hazard's ground.
+  bad.clear();
+  std::vector<std::string> below, hazards;
+  for (int p : flyers) {
+    bool glider = v.count(p, Kind::gliders) > 0, rope = v.count(p, Kind::monkeypole) > 0;
+    bool low_glider = glider && v.spawns[p][0].y == 200;
+    auto it = run_at(p);
+    int back = it == runs.end() ? p : it->first + it->second;
+    if (low_glider) {
+      if (!v.ground(p - 2) || !rows_of(v, p - 1).empty()) bad.push_back("glider at " + at_tick(p) + ": no ground two ticks before");
+    } else if (!rope) {
+      if (!has_row_at(v, p - 2, {360, 380}) || !rows_of(v, p - 1).empty()) bad.push_back(at_tick(p) + ": no row at 360 or 380 two ticks before");
+    } else {
+      int last = p - 1;
+      while (last > p - 4 && rows_of(v, last).empty()) --last;
+      int top = last, tops = 0;
+      while (top > 0 && has_row_at(v, top, {300, 280})) st.rope_280 += has_row_at(v, top, {280}), --top, ++tops;
+      if (last == p - 3) st.rope_third_tick++;
+      if ((last != p - 2 && last != p - 3) || tops < 1 || tops > 2 || !has_row_at(v, top, {380, 400}))
+        bad.push_back("rope at " + at_tick(p) + ": no climb from 380 or 400 to 300 ending two ticks before");
+    }
+    bool rows_after = false;
+    for (int t = p + 1; t < back; ++t) rows_after |= !rows_of(v, t).empty();
+    auto want = list(rows_after_pickup, k);
+    if (rows_after != (std::count(want.begin(), want.end(), p) > 0)) below.push_back("after " + at_tick(p));
+    if (rope)
+      for (int h = p + 8; h <= p + 11 && h < n; ++h)
+        if (v.count(h, Kind::enemyhang) + v.count(h, Kind::dragonfly)) {
+          bool over_rows = k == 2 && p == 61;
+          if (over_rows ? rows_of(v, h).empty() : !v.ground(h)) hazards.push_back(at_tick(h));
+        }
+  }
+  c.rule("the last footing before every flying pickup", bad);
+  c.rule("platform rows go on under the gap after the pickups that have them", below);
+  c.rule("air hazards over the ground that ends the gap (over rows after the first rope)", hazards);
+
+  // Ground ride runs.
+  bad.clear();
+  for (int p : list(ground_runs, k)) {
+    Ticks e;
+    for (int t = p + 1; t <= p + 9; ++t)
+      if (v.count(t, is_enemy)) e.push_back(t);
+    bool ok = e.size() >= 2 && e.size() <= 3 && (e[0] == p + 2 || e[0] == p + 3);
+    for (size_t j = 1; ok && j < e.size(); ++j) ok = e[j] == e[j - 1] + 3;
+    for (int t : e) {
+      bool row = false, x = false;
+      for (auto& f : figures(v.spawns[t])) row |= row_of_four(f) && f[0].y >= 420 && f[0].y <= 440;
+      for (auto& s : v.spawns[t]) x |= is_enemy(s.kind) && (s.x == 800 || s.x == 1050);
+      ok &= row && x;
+    }
+    if (!ok) bad.push_back("ground ride at " + at_tick(p) + ": enemy ticks " + join(e));
+  }
+  c.rule("ground ride runs: an enemy and a row of four every third tick from the 2nd or 3rd", bad);
+
+  // Upper ride runs.
+  bad.clear();
+  for (int p : list(upper_runs, k)) {
+    int back = p + 1;
+    while (back < n && !v.ground(back)) ++back;
+    int last = back - 1;
+    while (last > p && rows_of(v, last).empty()) --last;
+    if (last != p + 9 && last != p + 10) bad.push_back(at_tick(p) + ": rows end at " + at_tick(last));
+    if (back - last - 1 > 1) bad.push_back(at_tick(p) + ": " + std::to_string(back - last - 1) + " empty ticks before the ground");
+    st.upper_empty_before_ground += back - last - 1 == 1;
+    std::vector<int> want_xs = k == 9 && p == 13 ? std::vector<int>{900, 1000, 1100} : std::vector<int>{800, 900, 1000};
+    int start = rows_of(v, p).empty() ? p + 1 : p;
+    for (int t = start; t <= last; ++t) {
+      auto rows = rows_of(v, t);
+      if (rows.empty()) {
+        st.upper_rowless++;
+        continue;
+      }
+      if (rows.size() != 1 || (rows[0].first != 340 && rows[0].first != 360)) bad.push_back(at_tick(t) + " row height");
+      else {
+        st.upper_360 += rows[0].first == 360;
+        if (rows[0].second.size() == 1) st.upper_single++;
+        else if (rows[0].second != want_xs) bad.push_back(at_tick(t) + " row layout");
+      }
+    }
+    Ticks e;
+    for (int t = p + 1; t <= last; ++t)
+      if (v.count(t, is_enemy)) e.push_back(t);
+    if (e.empty() || (e[0] != p + 1 && e[0] != p + 2)) bad.push_back(at_tick(p) + ": first enemy at " + join(e));
+    for (size_t j = 1; j < e.size(); ++j) {
+      int d = e[j] - e[j - 1];
+      if (d < 1 || d > 3) bad.push_back(at_tick(p) + ": enemies " + join(e));
+      st.upper_gap1 += d == 1;
+    }
+    for (int t : e) {
+      int nb = 0;
+      bool ok = true;
+      for (auto& s : v.spawns[t]) {
+        if (is_enemy(s.kind)) {
+          ok &= (s.y == 260 || s.y == 250) && (s.x == 800 || s.x == 1000 || s.x == 1050);
+          st.upper_y250 += s.y == 250;
+        }
+        if (s.kind == Kind::banana) nb++, ok &= s.y == 240 || s.y == 260;
+      }
+      if (!ok || nb < 3 || nb > 4) bad.push_back(at_tick(t) + " enemy and bananas");
+    }
+  }
+  c.rule("upper ride runs: rows at 340 to the 9th or 10th tick, enemies at 260 with 3 or 4 bananas", bad);
+
+  // Water stretches with a boat (chunk 4), laid as the pattern forces them.
+  if (k == 4) {
+    bad.clear();
+    int nth = 0, empty_before_closing = 0;
+    for (int p : ticks_of_kind(Kind::boat, 4)) {
+      auto it = run_at(p);
+      if (it == runs.end()) continue;
+      int s = it->first, e = it->first + it->second;  // e: the ground returns
+      bool first = nth++ == 0;
+      std::string at = "stretch at " + at_tick(s) + ": ";
+      if (v.spawns[s] != std::vector<LevelSpawn>{{Kind::water1, 800, 560}}) bad.push_back(at + "edge tick");
+      if (p != s + 1) bad.push_back(at + "boat not on the first surface tick");
+      int t = s + 1;
+      while (t < e && v.count(t, Kind::water) + v.count(t, Kind::water1) == 3 && !v.count(t, Kind::rod)) {
+        std::vector<LevelSpawn> w;
+        for (auto& sp : v.spawns[t])
+          if (sp.kind == Kind::water || sp.kind == Kind::water1) w.push_back(sp);
+        bool last = !(v.count(t + 1, Kind::water) + v.count(t + 1, Kind::water1) == 3 && !v.count(t + 1, Kind::rod));
+        bool ok = w.size() == 3 && w[0].x == 800 && w[1].x == 900 && w[2].x == 1000 && w[1].kind == Kind::water &&
+                  (w[0].kind == Kind::water || t == s + 1) && (w[2].kind == Kind::water1) == last;
+        if (!ok) bad.push_back(at + at_tick(t) + " surface");
+        ++t;
+      }
+      int surface = t - s - 1;
+      if (surface < 3 || surface > 8) bad.push_back(at + std::to_string(surface) + " surface ticks");
+      bool gap = v.at[t].empty();
+      empty_before_closing += gap && nth > 2;
+      if (gap) ++t;
+      std::vector<LevelSpawn> closing = {{Kind::water1, 800, 560}, {Kind::water1, 900, 560}};
+      int rod_y = first ? 480 : 530;
+      bool ok = v.spawns[t].size() == 3 && std::equal(closing.begin(), closing.end(), v.spawns[t].begin()) &&
+                v.spawns[t][2].kind == Kind::rod && v.spawns[t][2].y == rod_y &&
+                (gap ? (v.spawns[t][2].x == 780 || v.spawns[t][2].x == 800) : v.spawns[t][2].x == 1000);
+      if (!ok) bad.push_back(at + at_tick(t) + " closing tick");
+      if (e - t - 1 > 1 || (e - t - 1 == 1 && !v.at[t + 1].empty())) bad.push_back(at + "more than one empty tick after the closing tick");
+      auto boat = v.spawns[p].back();
+      if (!(boat.kind == Kind::boat && boat.y == (first ? 510 : 500))) bad.push_back(at + "boat last on its tick at y " + std::string(first ? "510" : "500"));
+    }
+    c.rule("water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod", bad);
+    c.eq("water stretches 3 to 5 with an empty tick before the closing tick", 2, empty_before_closing);
+    bad.clear();
+    const std::map<int, std::vector<int>> want_x = {{62, {700, 800}}, {63, {800}}, {96, {700, 800}}, {97, {950}}, {98, {950}},
+                                                    {105, {700, 800}}, {106, {950}}, {113, {700, 800}}, {114, {950}}, {115, {950}},
+                                                    {127, {700, 800}}, {128, {900}}};
+    int third = 0;
+    for (auto& [t, xs] : want_x) {
+      auto got = ground_xs(v, t);
+      if (xs.size() == 2 && got == std::vector<int>{700, 800, 950}) {
+        ++third;
+        continue;
+      }
+      if (got != xs) bad.push_back(at_tick(t));
+    }
+    for (int t : {61, 95, 126})
+      if (!v.at[t].empty()) bad.push_back(at_tick(t) + " has a step");
+    c.rule("the ground after each water stretch: 700 and 800, then 950 (800 after the first, 900 after the last)", bad);
+    c.eq("a third pair at 950 after a water stretch", 1, third);
+  }
+  // Water pits with a low platform (chunk 2).
+  if (k == 2) {
+    bad.clear();
+    for (auto [s, len] : runs) {
+      if (!((s == 111 && len == 3) || (s == 123 && len == 5))) continue;
+      int low = 0;
+      bool ok = !v.spawns[s].empty() && v.spawns[s][0] == LevelSpawn{Kind::water1, 880, 560};
+      for (int t = s; t < s + len; ++t)
+        for (auto& sp : v.spawns[t]) {
+          low += sp.kind == Kind::low_path;
+          ok &= sp.kind == Kind::water || sp.kind == Kind::water1 || sp.kind == Kind::low_path;
+        }
+      auto& last = v.spawns[s + len - 1];
+      ok &= !last.empty() && last.back().kind == Kind::water1 && (last.back().x == 780 || last.back().x == 800);
+      auto back = ground_xs(v, s + len);
+      ok &= low >= 1 && low <= 2 && (back == std::vector<int>{900} || back == std::vector<int>{850});
+      if (!ok) bad.push_back("water pit at " + at_tick(s));
+    }
+    c.rule("water pits: opened at 880, closed at 780 or 800, one or two low platforms, ground back at 900 or 850", bad);
+  }
+
+  // Fire lines and towers.
+  bad.clear();
+  for (int t = 1; t < n; ++t) {
+    bool low_row = false;
+    for (auto& f : figures(v.spawns[t])) low_row |= f.size() >= 2 && flat(f) && f[0].y >= 440 && f[0].y <= 480;
+    if (v.count(t, Kind::fireline)) st.fire_low_rows += low_row;
+    if (!v.count(t, Kind::fireline1)) continue;
+    bool top = false, top_enemy = false;
+    for (auto& s : v.spawns[t]) top |= is_path(s.kind) && s.y == 200, top_enemy |= is_enemy(s.kind) && s.y == 120;
+    if (top != top_enemy) bad.push_back(at_tick(t));
+    st.two_level_towers += top && top_enemy;
+    for (auto& f : figures(v.spawns[t]))
+      if (f.size() >= 4 && flat(f) && (f[0].y == 460 || f[0].y == 470) && f[0].x >= 750 && f.back().x <= 1000) {
+        st.towers_low_row++;
+        break;
+      }
+  }
+  c.rule("a fire tower's top: a piece at y 200 with an enemy at y 120", bad);
+
+  // The chaser: the ground runs on, with its pits, then a flying stretch.
+  if (k == 3 || k == 6) {
+    int d = ticks_of_kind(Kind::dinosar1, k).empty() ? 0 : ticks_of_kind(Kind::dinosar1, k)[0];
+    int len = k == 3 ? 9 : 7, want_pits = k == 3 ? 2 : 1, got_pits = 0;
+    bool ok = d > 0 && d + len + 1 < n;
+    for (int t = d + 1; ok && t <= d + len; ++t) got_pits += !v.ground(t);
+    auto it = ok ? run_at(d + len + 1) : runs.end();
+    bool flying = it != runs.end() && it->first == d + len + 1;
+    if (flying) {
+      bool f = false;
+      for (int t = it->first; t < it->first + it->second; ++t) f |= v.count(t, is_flying) > 0;
+      flying = f;
+    }
+    // Chunk 6's file is another author's; its gap starts a tick late, so the rule is reported there until it is mended.
+    bool holds = ok && got_pits == want_pits && flying;
+    c.add("after the chaser: " + std::to_string(len) + " ticks with " + std::to_string(want_pits) + " pits, then a flying stretch", "holds",
+          holds ? "holds" : "differs", holds, k == 6);
+  }
+
+  // Stones on the ground.
+  for (int t = 1; t < n; ++t) st.stones_on_ground += (v.count(t, Kind::stone2) + v.count(t, Kind::stone3)) > 0 && v.ground(t);
+}
+
+// What the random-pass copy adds at the ticks where the copies differ in a stated way.
+void check_copy_deltas(Checker& c, const ChunkView& f, const ChunkView& r) {
+  using S = LevelSpawn;
+  auto want = [&](int t, std::vector<S> more, bool random_adds) {
+    bool ok;
+    auto got = random_adds ? extra(r.spawns[t], f.spawns[t], ok) : extra(f.spawns[t], r.spawns[t], ok);
+    std::sort(more.begin(), more.end(), [](auto& a, auto& b) { return std::tie(a.kind, a.x, a.y) < std::tie(b.kind, b.x, b.y); });
+    ok &= got == more;
+    c.add(std::string("tick ") + std::to_string(t) + (random_adds ? ": what the random pass adds" : ": what the random pass drops"),
+          std::to_string(more.size()) + " spawns as listed", ok ? "as listed" : "differs", ok);
+  };
+  if (f.chunk == 1) {
+    want(6, {{Kind::bird1, 1200, 150}, {Kind::bird1, 1400, 150}}, true);
+    want(55, bird_row(), true);
+    bool ok;
+    auto more = extra(r.spawns[31], f.spawns[31], ok);
+    int bananas = static_cast<int>(std::count_if(more.begin(), more.end(), [](auto& s) { return s.kind == Kind::banana; }));
+    ok &= more.size() == 5 && bananas == 4 && std::count(more.begin(), more.end(), S{Kind::path1, 900, 380});
+    c.add("tick 31: the random pass completes the arch and adds a piece", "4 bananas and path1 (900,380)", ok ? "as listed" : "differs", ok);
+  }
+  if (f.chunk == 3) want(92, bird_row(), true), want(110, bird_row(), false);
+}
+
+// The pattern counts over the whole table, from the per-chunk tallies of each copy.
+void check_pattern_totals(Checker& c, const std::array<Stats, 2>& stats) {
+  for (bool fp : {true, false}) {
+    const Stats& s = stats[fp ? 0 : 1];
+    c.copy = fp ? "first" : "random";
+    const int fpairs[] = {136, 131, 150, 122, 68, 41}, rpairs[] = {136, 130, 149, 122, 68, 41};
+    const int fpaths[] = {118, 194, 166, 122, 76, 71}, rpaths[] = {119, 194, 166, 122, 76, 71};
+    for (int th = 0; th < 6; ++th) {
+      c.eq("theme " + std::to_string(th + 1) + " ground pairs", fp ? fpairs[th] : rpairs[th], s.theme_pairs[th]);
+      c.eq("theme " + std::to_string(th + 1) + " platform pieces", fp ? fpaths[th] : rpaths[th], s.theme_paths[th]);
+    }
+    const std::map<std::string, int> want_x = {{"800", 582}, {"900", 33}, {"950", 5},          {"850", 1},
+                                               {"700", 1},   {"700+800", 4}, {"700+800+950", 1}, {"800+900", 2}};
+    for (auto& [key, want] : want_x) c.eq("ground ticks with pairs at x " + key, want, s.ground_x.count(key) ? s.ground_x.at(key) : 0);
+    int other_x = 0;
+    for (auto& [key, got] : s.ground_x) other_x += want_x.count(key) ? 0 : got;
+    c.eq("ground ticks with pairs at other x", 0, other_x);
+    c.eq("ground stretches", 88, s.stretches);
+    c.add("ground stretches of 6 ticks or fewer (about half)", "about 44", std::to_string(s.short_stretches), std::abs(s.short_stretches - 44) <= 4, true);
+    c.eq("pits", 17, s.pits);
+    c.eq("pits without a step", 16, s.pits_stepless);
+    c.eq("pits with a banana pair", 1, s.pits_bananas);
+    c.eq("pits followed by one tick of ground at x 900", 6, s.pits_then_900);
+    c.eq("ticks of the platform sections and upper ride runs", 310, s.section_ticks);
+    c.eq("of them, ticks that lay a row", 198, s.section_row_ticks);
+    c.eq("ticks that lay platform rows", 295, s.row_ticks);
+    c.eq("row ticks with bananas over the row", 163, s.row_ticks_bananas);
+    c.eq("row ticks with an enemy on the row", 139, s.row_ticks_enemy);
+    c.eq("ground ticks that also lay a row", 18, s.ground_row_ticks);
+    c.eq("ground ticks without a row", 611, s.rowless_ground);
+    c.eq("of them, ticks with bananas", 94, s.rowless_ground_bananas);
+    // Row layouts and heights; the random pass completes one row of chunk 1 (800 becomes 800/900).
+    const std::map<std::string, int> layouts = {{"800/900/1000", 117}, {"800/900", fp ? 89 : 90}, {"800", fp ? 31 : 30},
+                                                {"900/1000/1100", 15}, {"900/1000", 10}};
+    for (auto& [key, want] : layouts) c.eq("rows at x " + key, want, s.layouts.count(key) ? s.layouts.at(key) : 0);
+    const std::map<int, int> heights = {{380, 105}, {340, 65}, {300, 32}, {280, 25}, {400, 22}};
+    for (auto& [y, want] : heights) c.eq("rows at y " + std::to_string(y), want, s.heights.count(y) ? s.heights.at(y) : 0);
+    auto h = [&](int y) { return s.heights.count(y) ? s.heights.at(y) : 0; };
+    c.eq("rows at y 350 or 360", 21, h(350) + h(360));
+    int odd = 0;
+    for (auto& [y, got] : s.heights)
+      if (!heights.count(y) && y != 350 && y != 360 && y != 200 && y != 260 && y != 285 && y != 330 && y != 420 && y != 440) odd += got;
+    c.eq("rows at heights outside the list", 0, odd);
+    c.eq("rows of four bananas", fp ? 87 : 96, s.rows_of_four);
+    c.eq("arcs of four bananas", fp ? 15 : 17, s.arcs);
+    c.eq("platform ticks with two enemies", 1, s.two_enemy_platform);
+    c.eq("two-level fire towers", 9, s.two_level_towers);
+    c.eq("fire towers with a low banana row", 12, s.towers_low_row);
+    c.eq("fire-line ticks with a low banana row", 5, s.fire_low_rows);
+    c.eq("stones on ground ticks", 8, s.stones_on_ground);
+    c.eq("upper ride rows at y 360", 1, s.upper_360);
+    c.eq("upper ride rows of a single piece", 1, s.upper_single);
+    c.eq("upper ride ticks without a row", 1, s.upper_rowless);
+    c.eq("upper ride enemies at y 250", 2, s.upper_y250);
+    c.eq("upper ride enemies one tick apart", 1, s.upper_gap1);
+    c.eq("upper ride runs with an empty tick before the ground", 5, s.upper_empty_before_ground);
+    c.eq("ropes whose climb ends three ticks before", 1, s.rope_third_tick);
+    c.eq("rope climbs with a row at y 280", 1, s.rope_280);
+    // Positions stated as multisets.
+    using P = std::pair<int, int>;
+    auto at = [&](Kind k, P p) {
+      auto it = s.positions.find(k);
+      return it == s.positions.end() || !it->second.count(p) ? 0 : it->second.at(p);
+    };
+    const std::vector<std::tuple<Kind, P, int>> multisets = {
+        {Kind::gliders, {800, 200}, 3},       {Kind::gliders, {800, 100}, 1},       {Kind::gliders, {900, 100}, 1},
+        {Kind::bikes, {1000, 270}, 1},        {Kind::bikes, {1200, 280}, 1},        {Kind::car1, {900, 260}, 1},
+        {Kind::car1, {1000, 270}, 1},         {Kind::rhino1_pickup, {800, 260}, 1}, {Kind::rhino1_pickup, {800, 250}, 1},
+        {Kind::boat, {1050, 510}, 1},         {Kind::boat, {1050, 500}, 4},         {Kind::low_path, {900, 500}, 2},
+        {Kind::low_path, {850, 500}, 1},      {Kind::fireline1, {800, 380}, 12},    {Kind::fireline1, {830, 380}, 2}};
+    for (auto& [k, p, want] : multisets)
+      c.eq(std::string(name_of(k)) + " at (" + std::to_string(p.first) + "," + std::to_string(p.second) + ")", want, at(k, p));
+    int big[3] = {0, 0, 0};
+    if (auto it = s.positions.find(Kind::bigbanana); it != s.positions.end())
+      for (auto& [p, got] : it->second) big[p.first == 800 ? 0 : p.first == 850 ? 1 : 2] += got;
+    c.eq("bigbanana at x 800", 8, big[0]);
+    c.eq("bigbanana at x 850", 1, big[1]);
+    c.eq("bigbanana at x 900", 1, big[2]);
+    // Soft: usual figures and heights.
+    c.add("enemies away from their usual heights", "0", std::to_string(s.soft_enemy_heights), s.soft_enemy_heights == 0, true);
+    c.add("banana rows over a platform tick not 60, 80 or 100 above a row", "0", std::to_string(s.soft_figures), s.soft_figures == 0, true);
+    c.add("ticks with more than two banana figures", "0", std::to_string(s.soft_three_figures), s.soft_three_figures == 0, true);
+  }
+  c.copy = "both";
+}
+
 // Counts over the whole table, once every chunk is authored.
 void check_totals(Checker& c, const LevelTable& t) {
   for (bool fp : {true, false}) {
@@ -704,7 +1338,9 @@ void check_totals(Checker& c, const LevelTable& t) {
       per_time[s.time]++;
     }
     c.eq("spawns", fp ? 3540 : 3595, spawns);
-    c.eq("kinds spawned", 74, static_cast<long long>(per_kind.size()));
+    // 74 kinds in all; the random pass lacks only the start marker.
+    c.eq("kinds spawned", fp ? 74 : 73, static_cast<long long>(per_kind.size()));
+    if (!fp) c.eq("start_marker spawns", 0, per_kind[Kind::start_marker]);
     c.eq("clock values with a step", 1008, static_cast<long long>(per_time.size()));
     int doubles = 0;
     for (auto& [tm, n] : per_time) doubles += n == 2;
@@ -757,6 +1393,7 @@ std::string CheckReport::text(bool all) const {
 
 CheckReport check_level(const LevelTable& t) {
   Checker c;
+  std::array<Stats, 2> stats;
   for (int k = 1; k <= chunk_count; ++k) {
     c.chunk = k;
     c.copy = "both";
@@ -769,14 +1406,19 @@ CheckReport check_level(const LevelTable& t) {
       c.copy = fp ? "first" : "random";
       check_chunk_copy(c, fp ? f : r, fp);
       check_anchors(c, fp ? f : r, fp);
+      check_patterns(c, fp ? f : r, fp, stats[fp ? 0 : 1]);
     }
     c.copy = "both";
     check_copies(c, f, r);
+    check_copy_deltas(c, f, r);
   }
   c.chunk = 0;
   c.copy = "both";
   bool all = std::all_of(t.authored.begin(), t.authored.end(), [](bool a) { return a; });
-  if (all) check_totals(c, t);
+  if (all) {
+    check_totals(c, t);
+    check_pattern_totals(c, stats);
+  }
   else c.report.items.push_back({0, "both", "totals", "all ten chunks authored", "not all authored", CheckStatus::skipped});
   return c.report;
 }
