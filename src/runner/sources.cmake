@@ -1,3 +1,7 @@
 target_sources(tavik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/death.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/roll.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/runner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shield.cpp
 )

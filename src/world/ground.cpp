@@ -1,20 +1,73 @@
-// Ground pairs, the bonus road, raised platforms and their side pieces.
+// Ground pairs, the bonus road, raised platforms and their side pieces. Every piece moves left
+// with the level from its creation and goes once it is past the left edge; some lay side pieces
+// beside themselves as they are created.
 #include "model/registry.h"
+#include "model/world.h"
 #include "world/scroll.h"
 
 namespace tavik {
 
 namespace {
-constexpr ScrollRow level{level_speed, true};
+
+using K = Kind;
+
+struct SidePiece {
+  Kind kind;
+  double dx, dy;  // from the position the piece was laid at
+};
+
+struct GroundRow {
+  int count;  // side pieces laid, in this order
+  SidePiece sides[2];
+};
+
+constexpr GroundRow bare{0, {}};
+constexpr GroundRow road_row{2, {{K::rod2, -200, -20}, {K::bar4, -400, -40}}};
+constexpr GroundRow road2_row{1, {{K::rod2, -200, -20}}};
+constexpr GroundRow path1_row{2, {{K::rod1, -145, 2}, {K::bar, 20, 18}}};
+constexpr GroundRow low_path_row{1, {{K::rod1, -130, 10}}};
+
+void ground_create(World& w, Entity& self) {
+  w.set_motion(self, 180, level_speed);
+  const double x = self.x, y = self.y;
+  const GroundRow& row = Registry::data<GroundRow>(w.def(self.kind));
+  for (int i = 0; i < row.count; ++i) w.spawn(row.sides[i].kind, x + row.sides[i].dx, y + row.sides[i].dy);
 }
 
+void ground_step(World& w, Entity& self) {
+  if (self.x < off_left) w.destroy_entity(self);
+}
+
+// Gameplay boxes: the ground pieces are whole 240 x 60 slabs (a piece covers more than the
+// 224 px between pieces laid on consecutive ticks); a platform holds a runner in its top 24 px.
+constexpr Box slab{0, 0, 240, 60};
+constexpr Box platform{0, 0, 104, 24};
+constexpr Box low_platform{0, 0, 110, 22};
+
+void piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> box, bool solid = false) {
+  KindDef& d = r.kind(k);
+  d.image = kind_name(k);
+  d.data = &row;
+  d.depth = depth::ground;
+  d.solid = solid;
+  if (box) d.box = box;
+  d.on_create = ground_create;
+  d.on_step = ground_step;
+}
+
+}  // namespace
+
 void register_ground_kinds(Registry& r) {
-  using K = Kind;
-  for (Kind k : {K::road1, K::road2a, K::road3a, K::road4a, K::road5a, K::road6a, K::road7a})
-    scrolling_piece(r, k, &level, depth::ground, true);
-  for (Kind k : {K::road, K::road2, K::road3, K::road4, K::road5, K::road6, K::road7, K::path1, K::path2, K::path3,
-                 K::path4, K::path5, K::path6, K::low_path, K::rod1, K::rod2, K::bar, K::bar4})
-    scrolling_piece(r, k, &level, depth::ground);
+  // The upper pieces are what the runners stand on.
+  for (Kind k : {K::road1, K::road2a, K::road3a, K::road4a, K::road5a, K::road6a, K::road7a}) piece(r, k, bare, slab, true);
+  piece(r, K::road, road_row, slab);
+  piece(r, K::road2, road2_row, slab);
+  for (Kind k : {K::road3, K::road4, K::road5, K::road6, K::road7}) piece(r, k, bare, slab);
+  piece(r, K::path1, path1_row, platform);
+  for (Kind k : {K::path2, K::path3, K::path4, K::path5, K::path6}) piece(r, k, bare, platform);
+  piece(r, K::low_path, low_path_row, low_platform);
+  // Side pieces keep their place beside the piece that laid them; they touch nothing.
+  for (Kind k : {K::rod1, K::rod2, K::bar, K::bar4}) piece(r, k, bare, std::nullopt);
 }
 
 }  // namespace tavik

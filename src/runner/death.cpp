@@ -1,0 +1,58 @@
+// The death animations: the character tumbles for 35 frames, then the world stands still and
+// the revive offer opens.
+#include "model/registry.h"
+#include "model/world.h"
+#include "runner/characters.h"
+
+namespace tavik {
+
+namespace {
+
+using K = Kind;
+
+struct DeathRow {
+  const Character* ch;
+  bool stops_music;  // character 1's tumble silences the run music at once
+};
+
+const DeathRow rows[3] = {{&characters[0], true}, {&characters[1], false}, {&characters[2], false}};
+
+constexpr int tumble_frames = 35;
+
+void death_create(World& w, Entity& self) {
+  const DeathRow& row = Registry::data<DeathRow>(w.def(self.kind));
+  self.timer[0] = tumble_frames;
+  self.anim_speed = 0.2;
+  self.vy = 10;
+  w.state.*(row.ch->guard) = 1;
+  if (row.stops_music) w.stop_sound(Sound::play_bg1);
+}
+
+// Nothing stops the fall: it drops through the ground.
+void death_step(World& w, Entity& self) { self.gravity = w.is_free(self, self.x, self.y + 1) ? 1 : 0; }
+
+void death_timer(World& w, Entity& self, int timer) {
+  if (timer != 0) return;
+  w.destroy_all(K::kick);
+  w.freeze_all();
+  w.destroy_entity(self);
+  w.spawn(K::nevergiveup, 0, 0);
+}
+
+}  // namespace
+
+void register_death_kinds(Registry& r) {
+  const Kind kinds[3] = {K::destroy, K::destroy1, K::destroy2};
+  for (int i = 0; i < 3; ++i) {
+    KindDef& d = r.kind(kinds[i]);
+    d.image = kind_name(kinds[i]);
+    d.box = runner_box;
+    d.depth = depth::runner;
+    d.data = &rows[i];
+    d.on_create = death_create;
+    d.on_step = death_step;
+    d.on_timer = death_timer;
+  }
+}
+
+}  // namespace tavik

@@ -1,0 +1,4 @@
+target_sources(tavik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bananas_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ground_test.cpp
+)
