@@ -1,0 +1,53 @@
+// Playing the first run room headless: taps keep the runner alive, no input ends the run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string play(const std::string& name, const std::string& input, int frames) {
+  fs::path dir = fs::temp_directory_path() / ("tavik-run-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path in = dir / (name + ".txt"), trace = dir / (name + ".jsonl");
+  std::ofstream(in) << input;
+  std::string cmd = std::string(TAVIK_BINARY) + " --headless --room room0 --frames " + std::to_string(frames) +
+                    " --input " + in.string() + " --trace " + trace.string() + " 2>/dev/null";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream t(trace);
+  std::stringstream ss;
+  ss << t.rdbuf();
+  return ss.str();
+}
+
+// The frame of the first revive offer, or 0.
+long revive_frame(const std::string& trace) {
+  size_t at = trace.find("\"ev\":\"spawn\",\"kind\":\"nevergiveup\"");
+  if (at == std::string::npos) return 0;
+  size_t line = trace.rfind("{\"f\":", at);
+  return std::strtol(trace.c_str() + line + 5, nullptr, 10);
+}
+
+TEST(RunRoom, WithoutInputTheRunEndsEarlyAndTheReviveOfferOpens) {
+  std::string trace = play("idle", "", 600);
+  long f = revive_frame(trace);
+  EXPECT_GT(f, 0);
+  EXPECT_LT(f, 500);
+  EXPECT_NE(trace.find("\"ev\":\"freeze_all\""), std::string::npos);
+  EXPECT_NE(trace.find("\"ev\":\"ad\",\"op\":\"fire\",\"args\":[\"level_failed\"]"), std::string::npos);
+}
+
+TEST(RunRoom, TimelyTapsJumpEnemiesAndThePitAndKeepTheRunnerAlive) {
+  std::string taps = "246 down 300 300\n250 up\n358 down 300 300\n362 up\n429 down 300 300\n433 up\n";
+  std::string trace = play("taps", taps, 560);
+  EXPECT_EQ(revive_frame(trace), 0);
+  EXPECT_NE(trace.find("\"name\":\"monkey_jump\""), std::string::npos);
+  EXPECT_NE(trace.find("\"name\":\"banana_collect\""), std::string::npos);
+}
+
+}  // namespace
