@@ -183,11 +183,24 @@ int run_game(const Options& o, const std::string& assets_dir) {
   }
   if (!o.headless) {
     // A window draws every image, so all of them are made ready before the first frame.
-    for (ImageId id = 0; id < images.size(); ++id)
-      if (!canvas->prepare(id, error)) {
-        std::fprintf(stderr, "tavik-run: broken asset: %s\n", error.c_str());
+    if (!canvas->prepare_all(error)) {
+      std::fprintf(stderr, "tavik-run: broken asset: %s\n", error.c_str());
+      return 3;
+    }
+  } else {
+    // A headless run rasterises an image only when a saved frame shows it; the files must
+    // still be SVG documents (the asset tests rasterise every one).
+    for (ImageId id = 0; id < images.size(); ++id) {
+      std::string path = images.folder() + "/" + images.info(id).file;
+      SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+      bool svg = rw && IMG_isSVG(rw);
+      if (rw) SDL_RWclose(rw);
+      if (!svg) {
+        std::fprintf(stderr, "tavik-run: broken asset: image '%s': %s is not an SVG document\n",
+                     images.info(id).name.c_str(), path.c_str());
         return 3;
       }
+    }
   }
 
   RecordingAudio silent;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +96,7 @@ SDL_Surface* SdlCanvas::rasterise(ImageId id, std::string& error) {
     return nullptr;
   }
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  std::lock_guard<std::mutex> hold(font_lock_);
   for (const ImageLabel& label : info.labels) {
     TTF_Font* base = fonts_[label.font == Font::font1 ? 1 : 0];
     if (!base) continue;
@@ -129,6 +132,41 @@ bool SdlCanvas::prepare(ImageId id, std::string& error) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   textures_[static_cast<size_t>(id)] = tex;
   return true;
+}
+
+bool SdlCanvas::prepare_all(std::string& error) {
+  // The SVGs are rasterised on worker threads; textures are made here, on the drawing thread.
+  const int n = images_.size();
+  std::vector<SDL_Surface*> surfaces(static_cast<size_t>(n), nullptr);
+  std::vector<std::string> errors(static_cast<size_t>(n));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int id; (id = next++) < n;) surfaces[static_cast<size_t>(id)] = rasterise(id, errors[static_cast<size_t>(id)]);
+  };
+  unsigned count = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < count; ++t) workers.emplace_back(work);
+  for (auto& t : workers) t.join();
+  bool ok = true;
+  for (int id = 0; id < n; ++id) {
+    SDL_Surface* surface = surfaces[static_cast<size_t>(id)];
+    if (!surface) {
+      if (ok) error = errors[static_cast<size_t>(id)];
+      ok = false;
+      continue;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!tex) {
+      if (ok) error = "image '" + images_.info(id).name + "': cannot make a texture";
+      ok = false;
+      continue;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (textures_[static_cast<size_t>(id)]) SDL_DestroyTexture(textures_[static_cast<size_t>(id)]);
+    textures_[static_cast<size_t>(id)] = tex;
+  }
+  return ok;
 }
 
 void SdlCanvas::begin_frame(double tilt_degrees) {

@@ -4,6 +4,7 @@
 
 #include <list>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,8 @@ class SdlCanvas : public Canvas {
   bool load_fonts(const std::string& font0_path, const std::string& font1_path, std::string& error);
   // Rasterises one image now; false with `error` when its SVG is missing or broken.
   bool prepare(ImageId id, std::string& error);
+  // Rasterises every image, several at a time; false with the first `error`.
+  bool prepare_all(std::string& error);
   // The rasterised image as a surface (the caller frees it), or null with `error`.
   SDL_Surface* rasterise(ImageId id, std::string& error);
 
@@ -46,6 +49,7 @@ class SdlCanvas : public Canvas {
   const ImageBank& images_;
   std::vector<SDL_Texture*> textures_;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
+  std::mutex font_lock_;  // captions share the fonts, which are not safe across threads
   SDL_Texture* scene_ = nullptr;
   double tilt_ = 0;
   struct CachedText {

@@ -101,6 +101,14 @@ TEST(Harness, SetValuesAndStatsAndABrokenAssetFolder) {
   int rc = std::system((cmd + TAVIK_BINARY + " --headless --frames 1 2> " + err.string()).c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 3);
   EXPECT_NE(slurp(err).find("missing asset"), std::string::npos);
+  // A broken image file stops the start-up too, naming the image.
+  fs::path broken = scratch() / "broken-assets";
+  fs::remove_all(broken);
+  fs::copy(TAVIK_SOURCE_DIR "/assets", broken, fs::copy_options::recursive);
+  std::ofstream(broken / "images" / "world" / "banana.svg") << "not an image";
+  rc = std::system(("TAVIK_ASSETS=" + broken.string() + " " + TAVIK_BINARY + " --headless --frames 1 2> " + err.string()).c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 3);
+  EXPECT_NE(slurp(err).find("image 'banana'"), std::string::npos) << slurp(err);
 }
 
 }  // namespace
