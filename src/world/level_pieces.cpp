@@ -18,6 +18,14 @@ constexpr ScrollRow kick_row{0, false, 0.7};
 constexpr ScrollRow fast_line{16, true};
 constexpr ScrollRow backdrops{6, true};
 constexpr ScrollRow standing{0, false};
+// Enemies and hazards animate at their own pace as they scroll.
+constexpr ScrollRow walker{level_speed, true, 0.5};
+constexpr ScrollRow hopper{level_speed, true, 0.8};
+constexpr ScrollRow forest_walker{level_speed, true, 0.3};
+constexpr ScrollRow hanging{level_speed, true, 0.2};
+constexpr ScrollRow flames{level_speed, true, 0.3};
+constexpr ScrollRow tumble{0, false, 0.9};
+constexpr ScrollRow crumble{0, false, 0.3};
 
 struct Group {
   std::initializer_list<Kind> kinds;
@@ -39,10 +47,14 @@ void register_level_kinds(Registry& r) {
       {{K::bar1}, &stays, depth::world},
       {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &backdrops, depth::background - 50},
       // enemies, knock-outs and hazards
-      {{K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump1, K::mjump2, K::forestman, K::forestman1, K::invis},
-       &level, depth::world},
-      {{K::edestroy1, K::edestroy2, K::fdestroy}, &standing, depth::world},
-      {{K::enemyhang, K::dragonfly, K::fireline, K::fireline1}, &level, depth::world},
+      {{K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump2, K::dragonfly}, &walker, depth::world},
+      {{K::mjump1}, &hopper, depth::world},
+      {{K::forestman, K::forestman1}, &forest_walker, depth::world},
+      {{K::enemyhang}, &hanging, depth::world},
+      {{K::invis}, &level, depth::world},
+      {{K::edestroy1, K::edestroy2}, &tumble, depth::world},
+      {{K::fdestroy}, &crumble, depth::world},
+      {{K::fireline, K::fireline1}, &flames, depth::world},
       // scenery (the background tiles and snow have files of their own)
       {{K::bird1}, &birds, depth::scenery},
       {{K::tree1, K::tree2, K::tree4, K::tree5, K::tree6, K::tree7, K::tree8, K::tree9, K::tree10, K::tree11, K::tree12,
