@@ -29,9 +29,11 @@ void run_room_create(World& w) {
     *v = 0;
 }
 
+// Every room watches the mute flag and the Back key and sizes the screen layer.
 std::vector<Placement> with_watchers(std::vector<Placement> placed) {
   placed.push_back({K::mute, 0, 0});
   placed.push_back({K::backspace, 0, 0});
+  placed.push_back({K::gui_scale, 0, 0});
   return placed;
 }
 
@@ -66,7 +68,7 @@ std::vector<Placement> run_room(Kind runner) {
 RoomTable make_rooms() {
   RoomTable t;
   auto at = [&](Room r) -> RoomDef& { return t[static_cast<size_t>(r)]; };
-  at(Room::startup).placed = with_watchers({{K::menu_boot, 0, 0}, {K::onlyscore, 0, 0}, {K::gui_scale, 0, 0}});
+  at(Room::startup).placed = with_watchers({{K::menu_boot, 0, 0}, {K::onlyscore, 0, 0}});
   at(Room::startup).on_room_create = startup_room_create;
 
   at(Room::menu).placed = menu_room(K::play);
