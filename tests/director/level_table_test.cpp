@@ -42,8 +42,8 @@ TEST(LevelTable, TheAuthoredChunksPassEveryCheck) {
 
 // The counts over all ten chunks (row layouts and heights, banana figures, steps of two or
 // three spawns...) are shared out between the chunks; `tavik_level_report data/level
-// --failures` lists what is still off. Enable once that list is empty.
-TEST(LevelTable, DISABLED_TheWholeTableMeetsEveryTotal) {
+// --failures` lists anything that is off.
+TEST(LevelTable, TheWholeTableMeetsEveryTotal) {
   CheckReport r = check_level(load_level(level_dir));
   EXPECT_TRUE(r.ok()) << ::testing::PrintToString(failing(r));
 }
@@ -168,6 +168,50 @@ TEST(LevelTable, TheCheckerCatchesBrokenPatterns) {
     ASSERT_NE(it, list.end());
     c.plant(it->spawns);
     EXPECT_TRUE(fails(check_level(t), c.chunk, c.rule));
+  }
+}
+
+// Bananas run over a row only as a figure of two or more standing 60 to 100 pixels above
+// one of the tick's rows, along its pieces. Each case changes the bananas of one row tick
+// of chunk 2 and says whether the whole-table count of such ticks moves.
+TEST(LevelTable, BananasOverARowAreCountedAlongTheRow) {
+  const LevelTable good = load_level(level_dir);
+  const std::string count = "row ticks with bananas over the row";
+  ASSERT_FALSE(fails(check_level(good), 0, count));
+  using S = LevelSpawn;
+  auto bananas = [](int dx, int dy) {
+    return [=](std::vector<S>& v) {
+      for (auto& s : v)
+        if (s.kind == Kind::banana) s.x += dx, s.y += dy;
+    };
+  };
+  auto add = [](std::vector<S> more) { return [=](std::vector<S>& v) { v.insert(v.end(), more.begin(), more.end()); }; };
+  struct Case {
+    const char* what;
+    int tick;  // t7: P380[800-1000] B320[800-950]; t21: P380[800] and an enemy, no bananas
+    std::function<void(std::vector<S>&)> plant;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"the row's bananas raised to 100 above it", 7, bananas(0, -40), false},
+      {"the row's bananas raised to 120 above it", 7, bananas(0, -60), true},
+      {"the row's bananas lowered to 40 above it", 7, bananas(0, 20), true},
+      {"the row's bananas moved off its pieces", 7, bananas(400, 0), true},
+      {"the row's bananas at sky height", 7, bananas(0, -170), true},
+      {"a pair 60 above a bare row", 21, add({{Kind::banana, 800, 320}, {Kind::banana, 850, 320}}), true},
+      {"an arc over a bare row, 60 and 100 above", 21,
+       add({{Kind::banana, 750, 320}, {Kind::banana, 800, 280}, {Kind::banana, 850, 280}, {Kind::banana, 900, 320}}), true},
+      {"a single banana 60 above a bare row", 21, add({{Kind::banana, 800, 320}}), false},
+      {"a low row under a bare row", 21, add({{Kind::banana, 750, 460}, {Kind::banana, 800, 460}, {Kind::banana, 850, 460}}), false},
+      {"a sky pair on a bare row's tick", 21, add({{Kind::banana, 800, 150}, {Kind::banana, 900, 150}}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelTable t = good;
+    auto it = std::find_if(t.first.begin(), t.first.end(), [&](auto& s) { return s.chunk == 2 && s.tick() == c.tick; });
+    ASSERT_NE(it, t.first.end());
+    c.plant(it->spawns);
+    EXPECT_EQ(fails(check_level(t), 0, count), c.moves);
   }
 }
 

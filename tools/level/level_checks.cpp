@@ -745,6 +745,21 @@ std::vector<std::pair<int, std::vector<int>>> rows_of(const ChunkView& v, int t)
   }
   return rows;
 }
+// Bananas run over a row when a banana figure of two or more stands along one of the
+// tick's rows, every banana of it 60 to 100 pixels above the row's y (a row 60, 80 or 100
+// above, or an arc whose top is 40 above its ends) and reaching over the row's pieces
+// (from 50 left of the first piece to the right end of the last). A sky pair laid on a
+// row tick (at y 150, far above the row) and the low banana row under a fire tower (below
+// the tower's row) are bananas on a row tick, not bananas over its row: they are not
+// counted.
+bool runs_over(const std::vector<LevelSpawn>& f, const std::vector<std::pair<int, std::vector<int>>>& rows) {
+  if (f.size() < 2) return false;
+  return std::any_of(rows.begin(), rows.end(), [&](auto& r) {
+    auto [lo, hi] = std::minmax_element(r.second.begin(), r.second.end());
+    bool above = std::all_of(f.begin(), f.end(), [&](auto& b) { return r.first - b.y >= 60 && r.first - b.y <= 100; });
+    return above && f.back().x >= *lo - 50 && f.front().x <= *hi + 100;
+  });
+}
 bool has_row_at(const ChunkView& v, int t, std::initializer_list<int> ys) {
   for (auto& [y, xs] : rows_of(v, t))
     if (std::count(ys.begin(), ys.end(), y)) return true;
@@ -934,9 +949,9 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
       bool tower_top = y == 200 && v.count(t, Kind::fireline1);
       if (!spaced && !tower_top) bad.push_back(at_tick(t) + " row at y " + std::to_string(y));
     }
-    bool bananas = false, enemy = false;
-    for (auto& f : figures(v.spawns[t]))
-      if (!sky_pair(f) && f[0].y < lowest) bananas = true;
+    bool enemy = false;
+    auto figs = figures(v.spawns[t]);
+    bool bananas = std::any_of(figs.begin(), figs.end(), [&](auto& f) { return runs_over(f, rows); });
     for (auto& s : v.spawns[t]) enemy |= is_enemy(s.kind) && s.y < lowest;
     st.row_ticks_bananas += bananas;
     st.row_ticks_enemy += enemy;
@@ -1203,10 +1218,9 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
       for (int t = it->first; t < it->first + it->second; ++t) f |= v.count(t, is_flying) > 0;
       flying = f;
     }
-    // Chunk 6's file is another author's; its gap starts a tick late, so the rule is reported there until it is mended.
     bool holds = ok && got_pits == want_pits && flying;
     c.add("after the chaser: " + std::to_string(len) + " ticks with " + std::to_string(want_pits) + " pits, then a flying stretch", "holds",
-          holds ? "holds" : "differs", holds, k == 6);
+          holds ? "holds" : "differs", holds);
   }
 
   // Stones on the ground.
