@@ -31,7 +31,8 @@ TEST_F(Game, AfterLaunchEveryValueHasItsStartValueAndTheMenuIsShown) {
   EXPECT_EQ(w.current_room(), Room::menu);
   EXPECT_EQ(w.state.s, 30);
   for (std::string_view name : GameState::names()) {
-    if (name != "s") EXPECT_EQ(*w.state.find(name), 0) << name;
+    if (name == "s") continue;
+    EXPECT_EQ(*w.state.find(name), 0) << name;
   }
   ASSERT_GE(ads.calls.size(), 1u);
   EXPECT_EQ(ads.calls[0].op, "enable_banner");
