@@ -1,9 +1,11 @@
 """Roll ball, roll trail, roll button, death tumble, shield and the power-up effects."""
 import math
 
-from monkey import (CHARS, FACE, FUR, GOLD, OUT, SW, add, char_tones, circle, ellipse, f, grad_defs, head,
-                    line_path, monkey, path, rot_pt, smooth_path, sparkle, star_path, strip, svg_doc, tube,
-                    DEFAULT_POSE)
+from artkit import OUTLINE as OUT, add, f, rot_pt, Runner
+(circle, ellipse, path, line_path, tube, smooth_path, star_path, sparkle, grad_defs, svg_doc, strip) = (
+    Runner.circle, Runner.ellipse, Runner.path, Runner.line_path, Runner.tube, Runner.smooth_path, Runner.star_path,
+    Runner.sparkle, Runner.grad_defs, Runner.svg_doc, Runner.strip)
+from monkey import CHARS, FACE, FUR, GOLD, char_tones, head, monkey, DEFAULT_POSE
 
 
 def arc_pts(cx, cy, r, a0, a1, n=12):

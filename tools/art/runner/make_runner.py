@@ -10,9 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from monkey import (CHARS, FACE, FUR, GOLD, OUT, SW, char_tones, circle, closed_smooth, ellipse, f,  # noqa: E402
-                    grad_defs, line_path, monkey, path, rot_pt, smooth_path, sparkle, star_path, strip, svg_doc,
-                    tube)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from artkit import Runner  # noqa: E402
+from monkey import char_tones, monkey  # noqa: E402
+strip = Runner.strip
 import rides  # noqa: E402
 import effects  # noqa: E402
 

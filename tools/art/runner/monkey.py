@@ -1,4 +1,4 @@
-"""Shared drawing code for the runner art: palettes, the monkey figure, small shapes.
+"""The runner art's palettes and the monkey figure (the shapes come from the art kit).
 
 The monkey is built from a pose (limb angles, lean, expression) so that every strip of a
 character (run, jump, roll, death, rides) comes from one figure and keeps its colours.
@@ -6,8 +6,8 @@ Output is plain SVG that the game's rasteriser reads (no text, use, css, filters
 """
 import math
 
-OUT = "#3b2412"   # the warm dark outline of the whole game
-SW = 2.6          # outline width at game size for character parts
+from artkit import FIGURE_SW as SW, OUTLINE as OUT, Runner, add, dirv, f, rot_pt
+circle, ellipse, path, tube = Runner.circle, Runner.ellipse, Runner.path, Runner.tube
 EYE = "#2a170a"
 
 FUR = dict(base="#8a5a2b", light="#b07a42", dark="#66401c")
@@ -33,24 +33,6 @@ CHARS = {
 }
 
 
-def f(v):
-    """Short number text."""
-    s = ("%.2f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def grad_defs(prefix, tones):
-    """Radial two-tone gradients (light top-left, dark bottom-right) for each named tone."""
-    out = []
-    for name, t in tones.items():
-        out.append(
-            '<radialGradient id="%s%s" cx="36%%" cy="30%%" r="78%%" fx="32%%" fy="26%%">'
-            '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/>'
-            '<stop offset="0.86" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
-            % (prefix, name, t["light"], t["base"], t["base"], t["dark"]))
-    return out
-
-
 def char_tones(c):
     ch = CHARS[c]
     tones = dict(fur=FUR, face=FACE, gold=GOLD, acc=ch["accent"], acc2=ch["accent2"])
@@ -60,111 +42,6 @@ def char_tones(c):
     if ch["cape"]:
         tones["cape"] = ch["cape"]
     return tones
-
-
-def svg_doc(w, h, defs, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<defs>%s</defs>\n%s\n</svg>\n' % (w, h, w, h, "".join(defs), body))
-
-
-def strip(fw, fh, frames, prefix, tones, frame_fn, extra_defs=()):
-    """An animation strip: frame_fn(i) gives the SVG of frame i in frame coordinates."""
-    parts = []
-    for i in range(frames):
-        parts.append('<g transform="translate(%d,0)">%s</g>' % (i * fw, frame_fn(i)))
-    return svg_doc(fw * frames, fh, grad_defs(prefix, tones) + list(extra_defs), "\n".join(parts))
-
-
-# ---------------------------------------------------------------- primitives
-
-def circle(x, y, r, fill, stroke=OUT, sw=SW, extra=""):
-    st = ' stroke="%s" stroke-width="%s"' % (stroke, f(sw)) if stroke else ""
-    return '<circle cx="%s" cy="%s" r="%s" fill="%s"%s%s/>' % (f(x), f(y), f(r), fill, st, extra)
-
-
-def ellipse(x, y, rx, ry, fill, rot=0, stroke=OUT, sw=SW, extra=""):
-    st = ' stroke="%s" stroke-width="%s"' % (stroke, f(sw)) if stroke else ""
-    tr = ' transform="rotate(%s %s %s)"' % (f(rot), f(x), f(y)) if rot else ""
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s%s/>' % (
-        f(x), f(y), f(rx), f(ry), fill, st, tr, extra)
-
-
-def path(d, fill, stroke=OUT, sw=SW, extra=""):
-    st = ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(sw)) if stroke else ""
-    return '<path d="%s" fill="%s"%s%s/>' % (d, fill, st, extra)
-
-
-def line_path(pts):
-    return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts)
-
-
-def tube(pts, width, colour, outline=OUT, ow=None, curve=False):
-    """A limb: a thick round-capped stroke with an outline stroke under it."""
-    ow = width + 2 * SW if ow is None else ow
-    d = smooth_path(pts) if curve else line_path(pts)
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>'
-            '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>'
-            % (d, outline, f(ow), d, colour, f(width)))
-
-
-def smooth_path(pts):
-    """Catmull-Rom through the points as cubic beziers."""
-    if len(pts) < 3:
-        return line_path(pts)
-    d = "M%s %s" % (f(pts[0][0]), f(pts[0][1]))
-    for i in range(len(pts) - 1):
-        p0 = pts[i - 1] if i > 0 else pts[i]
-        p1, p2 = pts[i], pts[i + 1]
-        p3 = pts[i + 2] if i + 2 < len(pts) else p2
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += " C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d
-
-
-def closed_smooth(pts):
-    n = len(pts)
-    d = "M%s %s" % (f(pts[0][0]), f(pts[0][1]))
-    for i in range(n):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += " C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d + " Z"
-
-
-def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
-    pts = []
-    for k in range(points * 2):
-        r = r_out if k % 2 == 0 else r_in
-        a = math.radians(rot + k * 180 / points)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return line_path(pts) + " Z"
-
-
-def sparkle(cx, cy, r, colour="#ffffff", opacity=1.0):
-    """A four-pointed twinkle."""
-    k = r * 0.28
-    d = ("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-        f(cx), f(cy - r), f(cx + k), f(cy - k), f(cx + r), f(cy), f(cx + k), f(cy + k), f(cx), f(cy + r),
-        f(cx - k), f(cy + k), f(cx - r), f(cy), f(cx - k), f(cy - k), f(cx), f(cy - r)))
-    return path(d, colour, stroke=None, extra=' fill-opacity="%s"' % f(opacity))
-
-
-def rot_pt(p, c, deg):
-    a = math.radians(deg)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
-
-
-def dirv(angle, length):
-    """A vector of `length` at `angle` degrees from straight down; positive angles point forward (+x)."""
-    a = math.radians(angle)
-    return (length * math.sin(a), length * math.cos(a))
-
-
-def add(p, v):
-    return (p[0] + v[0], p[1] + v[1])
 
 
 # ---------------------------------------------------------------- the monkey

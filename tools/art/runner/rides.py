@@ -1,8 +1,10 @@
 """The rides: glider, bird, bike, big monkey, car, rhino, rope and boat, one strip per character."""
 import math
 
-from monkey import (CHARS, FACE, FUR, GOLD, OUT, SW, add, char_tones, circle, closed_smooth, ellipse, f,
-                    grad_defs, line_path, monkey, path, rot_pt, smooth_path, sparkle, strip, svg_doc, tube)
+from artkit import OUTLINE as OUT, f, Runner
+(circle, ellipse, path, tube, smooth_path, strip) = (
+    Runner.circle, Runner.ellipse, Runner.path, Runner.tube, Runner.smooth_path, Runner.strip)
+from monkey import CHARS, FACE, char_tones, monkey
 
 TYRE = "#3a3034"
 METAL = dict(light="#f4f7fa", base="#c9d2da", dark="#8e99a4")

@@ -7,7 +7,8 @@ import random
 import re
 
 import themes
-from svgkit import poly, circle, sparkle, n, mix
+from artkit import mix, Scenery
+poly, circle, sparkle = Scenery.poly, Scenery.circle, Scenery.sparkle
 
 PERIOD = 250
 WIDTH = 900

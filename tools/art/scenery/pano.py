@@ -9,7 +9,8 @@ two images then looks the same whatever the exact spacing.
 import math
 import random
 
-from svgkit import Svg, path, smooth_d, sharp_d, n, g
+from artkit import Svg, Scenery
+path, smooth_d, sharp_d = Scenery.path, Scenery.smooth_d, Scenery.sharp_d
 
 
 def cdist(a, b, period):

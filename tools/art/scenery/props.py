@@ -2,8 +2,9 @@
 import math
 import random
 
-from svgkit import (Svg, path, circle, ellipse, rect, poly, g, n, closed_scallop, sparkle, mix,
-                    smooth_d, OUTLINE)
+from artkit import Svg, n, mix, OUTLINE, Scenery
+(path, circle, ellipse, rect, poly, g, closed_scallop, sparkle, smooth_d) = (
+    Scenery.path, Scenery.circle, Scenery.ellipse, Scenery.rect, Scenery.poly, Scenery.g, Scenery.closed_scallop, Scenery.sparkle, Scenery.smooth_d)
 from shapes import leaf_d
 
 O = OUTLINE

@@ -2,7 +2,10 @@
 import math
 import random
 
-from svgkit import path, circle, ellipse, rect, poly, g, n, closed_scallop, sparkle, mix, OUTLINE
+from artkit import n, mix, Scenery
+(path, circle, ellipse, rect, poly, closed_scallop, sparkle) = (
+    Scenery.path, Scenery.circle, Scenery.ellipse, Scenery.rect, Scenery.poly, Scenery.closed_scallop,
+    Scenery.sparkle)
 
 
 def cloud(x, y, s, fill='#ffffff', shade='#d3e9f7', line='#a9cfe8'):

@@ -3,7 +3,8 @@ import math
 import random
 
 from pano import Pano
-from svgkit import path, circle, ellipse, rect, poly, g, n, mix, sparkle, closed_scallop, smooth_d
+from artkit import n, Scenery
+path, circle, rect, poly = Scenery.path, Scenery.circle, Scenery.rect, Scenery.poly
 from shapes import (cloud, palm_silhouette, pine_silhouette, round_tree, mesa, sailboat, star,
                     firefly, small_leaf, leaf_d, bush)
 

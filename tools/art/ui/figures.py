@@ -1,7 +1,8 @@
 """Item pictures and the monkey figure shared by the shop, the item buttons, the menus and the dancers."""
 import math
 
-from uikit import OL, SW, arc_path, circ, dark, ell, f, g, join, light, line, path, poly, rect, banana
+from artkit import OL, SW, dark, f, join, light, banana, Ui
+circ, ell, g, line, path, poly, rect = Ui.circ, Ui.ell, Ui.g, Ui.line, Ui.path, Ui.poly, Ui.rect
 
 # ---------------------------------------------------------------- item pictures, 100 x 100 box around (0, 0)
 

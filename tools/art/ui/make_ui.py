@@ -8,11 +8,13 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-from uikit import (OL, SW, Doc, arc_path, arrow_icon, banana, banana_bunch, bird_glyph, board, button, cart_icon, circ,
-                   clock_icon, coin_banana, cross_icon, dark, dim, ell, f, flag_icon, g, gear_icon, house_icon, join, leaf,
-                   light, line, mix, path, pip_row, plate, play_icon, poly, rect, retry_icon, round_button, share_icon,
-                   shadow, speaker_icon, star_icon, star_pts, title_ribbon, trophy_icon, upload_icon, wedge_path)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from artkit import (OL, SW, UiDoc as Doc, arc_path, arrow_icon, banana, banana_bunch, bird_glyph, board, button,
+                    cart_icon, clock_icon, coin_banana, cross_icon, dark, dim, f, flag_icon, gear_icon, house_icon,
+                    join, leaf, light, pip_row, plate, play_icon, retry_icon, round_button, share_icon, shadow,
+                    speaker_icon, star_icon, star_pts, title_ribbon, trophy_icon, upload_icon, Ui)
+circ, ell, g, line, path, poly, rect = Ui.circ, Ui.ell, Ui.g, Ui.line, Ui.path, Ui.poly, Ui.rect
 from figures import item, monkey, monkey_head
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))

@@ -9,7 +9,8 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import make_ui as M
 
 FONTS = {"font0": "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",

@@ -1,6 +1,8 @@
 """Enemies, stomp zone, knock-outs and air hazards. All face left, toward the runner."""
 import math
-from svgkit import *
+from artkit import Doc, f, OL, star_pts, SW, World
+(circle, ellipse, path, rect, poly, line, g, blob) = (
+    World.circle, World.ellipse, World.path, World.rect, World.poly, World.line, World.g, World.blob)
 
 
 def eye(x, y, r, brow=1, look=-0.35, lid=False):

@@ -1,6 +1,8 @@
 """Ground pieces, platforms and side pieces of the six themes and the bonus road."""
 import math
-from svgkit import *
+from artkit import Doc, f, OL, star_pts, SW, World
+(circle, ellipse, path, rect, poly, line) = (
+    World.circle, World.ellipse, World.path, World.rect, World.poly, World.line)
 
 W, H = 240, 60
 P = 28  # small repeat: divides the 224 px and 140 px piece spacings, so joins are seamless

@@ -1,6 +1,8 @@
 """Bananas, collect sparkles and fire lines."""
 import math
-from svgkit import *
+from artkit import Doc, f, OL, star_pts, World
+(circle, ellipse, path, rect, poly, g) = (
+    World.circle, World.ellipse, World.path, World.rect, World.poly, World.g)
 
 
 def banana_shape(doc, gold=False, sw=2.6):
@@ -159,13 +161,3 @@ def build(emit):
     emit("bigbananaanim", bigbananaanim(), (0, 0, 70, 70))
     emit("fireline", fireline(), (4, 6, 216, 40))
     emit("fireline1", fireline1(), (10, 0, 60, 130))
-    try:
-        import creatures
-        creatures.build(emit)
-    except ImportError:
-        pass
-    try:
-        import pickups
-        pickups.build(emit)
-    except ImportError:
-        pass

@@ -5,10 +5,14 @@ import os, sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 OUT = os.path.join(ROOT, "assets", "images", "world")
-from svgkit import write
-import ground
+from artkit import write  # noqa: E402
+import ground  # noqa: E402
+import items  # noqa: E402
+import creatures  # noqa: E402
+import pickups  # noqa: E402
 
 ENTRIES = []  # (name, file, fw, fh, frames, ox, oy, box, comment)
 
@@ -33,11 +37,9 @@ def build():
     emit("rod2", ground.rod2(), (0, 0, 56, 40))
     emit("bar", ground.bar_vines(), (0, 0, 64, 72))
     emit("bar4", ground.bar4(), (0, 0, 70, 36))
-    try:
-        import items
-        items.build(emit)
-    except ImportError:
-        pass
+    items.build(emit)
+    creatures.build(emit)
+    pickups.build(emit)
 
 
 def manifest():

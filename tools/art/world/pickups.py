@@ -1,6 +1,8 @@
 """Ride and power-up pickups (icons in glowing bubbles), the rope, the boat and the bonus stage pieces."""
 import math
-from svgkit import *
+from artkit import Doc, f, OL, star_pts, SW, World
+(circle, ellipse, path, rect, poly, line, g) = (
+    World.circle, World.ellipse, World.path, World.rect, World.poly, World.line, World.g)
 from items import banana_shape, flame
 
 
