@@ -17,6 +17,9 @@ constexpr int ticks_of(int chunk) { return (end_of(chunk) - start_of(chunk)) / 5
 constexpr int theme_of(int chunk) { return (chunk - 1) % 6 + 1; }
 constexpr int time_of(int chunk, int tick) { return start_of(chunk) + 50 * (tick - 1); }
 constexpr int tick_of(int chunk, int time) { return (time - start_of(chunk)) / 50 + 1; }
+// Range tests that compute nothing that could overflow, for ticks and clocks read from a file.
+constexpr bool tick_in_chunk(int chunk, int tick) { return tick >= 1 && tick <= ticks_of(chunk); }
+constexpr bool clock_in_chunk(int chunk, int time) { return time >= start_of(chunk) && time <= end_of(chunk); }
 
 // The kinds a theme lays: its ground pair, its raised platform.
 struct Theme {

@@ -106,6 +106,12 @@ TEST(LevelTable, TheCheckerCatchesPlantedFaults) {
     EXPECT_TRUE(fails(r, 1, "steps"));
     EXPECT_TRUE(fails(r, 1, "ticks without a step"));
   }
+  {  // a boat's step left out: its tick is empty where the checks expect the boat
+    LevelTable t = good;
+    for (auto* list : {&t.first, &t.random})
+      std::erase_if(*list, [](auto& s) { return s.chunk == 4 && s.tick() == 91; });
+    EXPECT_TRUE(fails(check_level(t), 4, "water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod"));
+  }
   {  // a spawn at x 640, inside the visible area
     LevelTable t = good;
     auto it = std::find_if(t.random.begin(), t.random.end(), [](auto& s) { return s.chunk == 1 && s.tick() == 8; });
@@ -267,6 +273,23 @@ TEST(LevelFile, MalformedLinesNameTheirFileAndLine) {
       {"@275 G", "multiple of 50"},
       {"7+ SKY", "same time before it"},
       {"E:road1", "tick number"},
+      // Numbers past the bounds, which would overflow or lay billions of spawns.
+      {"5 B440[2147483600-2147483647/47]", "lies outside"},
+      {"5 B440[-2147483648-2147483647]", "lies outside"},
+      {"5 B440[0-2000000000/1]", "lies outside"},
+      {"5 B440[0-9950]", "at most 100 spawns"},
+      {"5 ARCH(2147483600,400,3)", "lies outside"},
+      {"5 ARCH(800,400,101)", "2 to 100 bananas"},
+      {"5 ARC(2147483647,400)", "lies outside"},
+      {"5 DIAG(800,400,100000000)", "lies outside"},
+      {"5 DIAG(800,400,-5)", "1 to 100 bananas"},
+      {"5 DIAGUP(800,400,0)", "1 to 100 bananas"},
+      {"5 banana(800,-10001)", "lies outside"},
+      {"5 B440[0-4950] B400[0-4950] B360[0-4950]", "at most 200 spawns"},
+      {"2147483647 G", "tick 2147483647 lies outside chunk 1"},
+      {"-2147483648 G", "lies outside chunk 1"},
+      {"@-2147483600 G", "clock value -2147483600 lies outside chunk 1"},
+      {"@2147483600 G", "lies outside chunk 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -278,6 +301,13 @@ TEST(LevelFile, MalformedLinesNameTheirFileAndLine) {
       EXPECT_EQ(m.rfind("chunk01.lvl:4: ", 0), 0u) << m;
       EXPECT_NE(m.find(c.message), std::string::npos) << m;
     }
+  }
+  // A huge bad word is quoted cut, so the message stays one short line.
+  try {
+    parse_chunk("x.lvl", "chunk 1\nstatus authored\n5 Q" + std::string(1 << 20, 'x') + "\n");
+    ADD_FAILURE() << "no error";
+  } catch (const LevelError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 200u);
   }
   EXPECT_THROW(parse_chunk("x.lvl", "chunk 1\nstatus authored\n5 G\n4 G\n"), LevelError);
   EXPECT_THROW(parse_chunk("x.lvl", "status authored\n"), LevelError);

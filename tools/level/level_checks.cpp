@@ -1142,8 +1142,8 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
                 (gap ? (v.spawns[t][2].x == 780 || v.spawns[t][2].x == 800) : v.spawns[t][2].x == 1000);
       if (!ok) bad.push_back(at + at_tick(t) + " closing tick");
       if (e - t - 1 > 1 || (e - t - 1 == 1 && !v.at[t + 1].empty())) bad.push_back(at + "more than one empty tick after the closing tick");
-      auto boat = v.spawns[p].back();
-      if (!(boat.kind == Kind::boat && boat.y == (first ? 510 : 500))) bad.push_back(at + "boat last on its tick at y " + std::string(first ? "510" : "500"));
+      bool boat_last = !v.spawns[p].empty() && v.spawns[p].back().kind == Kind::boat && v.spawns[p].back().y == (first ? 510 : 500);
+      if (!boat_last) bad.push_back(at + "boat last on its tick at y " + std::string(first ? "510" : "500"));
     }
     c.rule("water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod", bad);
     c.eq("water stretches 3 to 5 with an empty tick before the closing tick", 2, empty_before_closing);

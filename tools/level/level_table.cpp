@@ -54,30 +54,52 @@ std::optional<int> tree_y(Kind k) {
   }
 }
 
+// Bounds of what a chunk file may write. The real table lays x from -120 to 1500 and y from
+// 80 to 575, at most a few dozen spawns a step; anything past these is a typing slip, and the
+// bounds keep every sum the reader makes far from overflow.
+constexpr int max_coordinate = 10000;  // every number written: |x|, |y|, range steps, counts
+constexpr int max_figure = 100;        // bananas of one arch, diagonal or range
+constexpr size_t max_step_spawns = 200;
+
+// A word quoted in a message, cut when it is long.
+std::string quote(std::string_view s) {
+  constexpr size_t keep = 60;
+  return "'" + std::string(s.substr(0, keep)) + (s.size() > keep ? "...'" : "'");
+}
+
 struct Parser {
   std::string where;
   int chunk;
 
   int num(std::string_view s) {
     auto v = to_int(s);
-    if (!v) fail(where, "not a whole number: '" + std::string(s) + "'");
+    if (!v) fail(where, "not a whole number: " + quote(s));
+    if (*v < -max_coordinate || *v > max_coordinate)
+      fail(where, "the number " + std::to_string(*v) + " lies outside -" + std::to_string(max_coordinate) + " to " +
+                      std::to_string(max_coordinate));
     return *v;
+  }
+  int count(int n, int least, const char* what) {
+    if (n < least || n > max_figure)
+      fail(where, std::string(what) + " needs " + std::to_string(least) + " to " + std::to_string(max_figure) +
+                      " bananas, not " + std::to_string(n));
+    return n;
   }
   Kind kind(std::string_view s) {
     auto k = kind_from_name(s);
-    if (!k) fail(where, "unknown kind '" + std::string(s) + "'");
+    if (!k) fail(where, "unknown kind " + quote(s));
     return *k;
   }
   // "a,b,c" of whole numbers, exactly n of them (n 0: any count of at least one).
   std::vector<int> nums(std::string_view s, size_t n) {
     std::vector<int> out;
     for (auto part : split(s, ',')) out.push_back(num(part));
-    if (n && out.size() != n) fail(where, "expected " + std::to_string(n) + " numbers in '" + std::string(s) + "'");
+    if (n && out.size() != n) fail(where, "expected " + std::to_string(n) + " numbers in " + quote(s));
     return out;
   }
   // "[a,b-c,d-e/s]": single values and ranges with a default step.
   std::vector<int> list(std::string_view s, int step) {
-    if (s.size() < 2 || s.front() != '[' || s.back() != ']') fail(where, "expected a list in brackets: '" + std::string(s) + "'");
+    if (s.size() < 2 || s.front() != '[' || s.back() != ']') fail(where, "expected a list in brackets: " + quote(s));
     std::vector<int> out;
     for (auto part : split(s.substr(1, s.size() - 2), ',')) {
       size_t dash = part.find('-', 1);
@@ -92,14 +114,15 @@ struct Parser {
         hi = hi.substr(0, slash);
       }
       int a = num(part.substr(0, dash)), b = num(hi);
-      if (st <= 0 || b < a || (b - a) % st) fail(where, "bad range '" + std::string(part) + "'");
+      if (st <= 0 || b < a || (b - a) % st) fail(where, "bad range " + quote(part));
+      if ((b - a) / st + 1 > max_figure) fail(where, "a range lays at most " + std::to_string(max_figure) + " spawns: " + quote(part));
       for (int x = a; x <= b; x += st) out.push_back(x);
     }
     return out;
   }
   // "(a,b,...)" after a name.
   std::vector<int> args(std::string_view s, size_t n) {
-    if (s.size() < 2 || s.front() != '(' || s.back() != ')') fail(where, "expected (..) in '" + std::string(s) + "'");
+    if (s.size() < 2 || s.front() != '(' || s.back() != ')') fail(where, "expected (..) in " + quote(s));
     return nums(s.substr(1, s.size() - 2), n);
   }
   // "@x" or "@x,y" after a name; absent gives the defaults.
@@ -108,11 +131,11 @@ struct Parser {
       if (!dy) fail(where, "a point is needed here");
       return {dx, *dy};
     }
-    if (s.front() != '@') fail(where, "expected '@' in '" + std::string(s) + "'");
+    if (s.front() != '@') fail(where, "expected '@' in " + quote(s));
     auto v = nums(s.substr(1), 0);
     if (v.size() == 1 && dy) return {v[0], *dy};
     if (v.size() == 2 && y_allowed) return {v[0], v[1]};
-    fail(where, "bad point '" + std::string(s) + "'");
+    fail(where, "bad point " + quote(s));
   }
 
   void item(std::string_view t, std::vector<LevelSpawn>& out) {
@@ -133,7 +156,7 @@ struct Parser {
       }
     } else if ((t[0] == 'P' || t[0] == 'B') && t.size() > 1 && t[1] >= '0' && t[1] <= '9') {
       size_t br = t.find('[');
-      if (br == std::string_view::npos) fail(where, "a row needs its x list: '" + std::string(t) + "'");
+      if (br == std::string_view::npos) fail(where, "a row needs its x list: " + quote(t));
       int y = num(t.substr(1, br - 1));
       bool path = t[0] == 'P';
       for (int x : list(t.substr(br), path ? 100 : 50)) put(path ? th.path : Kind::banana, x, y);
@@ -143,8 +166,7 @@ struct Parser {
       put(Kind::water1, num(r), 560);
     } else if (rest_after("ARCH", r)) {
       auto a = args(r, 3);
-      int n = a[2];
-      if (n < 2) fail(where, "an arch needs at least two bananas");
+      int n = count(a[2], 2, "an arch");
       for (int j = 0; j < n; ++j) {
         int up = std::min(j, n - 1 - j);
         put(Kind::banana, a[0] + 50 * j, a[1] - 40 * up);
@@ -156,6 +178,7 @@ struct Parser {
     } else if (rest_after("DIAGUP", r) || rest_after("DIAG", r)) {
       int dy = t.starts_with("DIAGUP") ? -30 : 30;
       auto a = args(r, 3);
+      count(a[2], 1, "a diagonal");
       for (int j = 0; j < a[2]; ++j) put(Kind::banana, a[0] + 50 * j, a[1] + dy * j);
     } else if (t == "TRI") {
       for (int j = 0; j < 7; ++j) put(Kind::banana, 800 + 40 * j, 440);
@@ -173,12 +196,12 @@ struct Parser {
       std::optional<int> dy;
       if (what == 'T') {
         dy = tree_y(k);
-        if (!tree_y(k) && k != Kind::tree3) fail(where, "not a tree: '" + std::string(r.substr(0, a)) + "'");
+        if (!tree_y(k) && k != Kind::tree3) fail(where, "not a tree: " + quote(r.substr(0, a)));
       } else if (what == 'E') {
         dy = enemy_ground_y(k);
-        if (!dy) fail(where, "not an enemy: '" + std::string(r.substr(0, a)) + "'");
+        if (!dy) fail(where, "not an enemy: " + quote(r.substr(0, a)));
       } else {
-        if (k != Kind::stone2 && k != Kind::stone3) fail(where, "not a stone: '" + std::string(r.substr(0, a)) + "'");
+        if (k != Kind::stone2 && k != Kind::stone3) fail(where, "not a stone: " + quote(r.substr(0, a)));
         dy = k == Kind::stone3 ? 420 : 440;
       }
       auto [x, y] = at(p, 800, dy, what != 'S');
@@ -203,7 +226,7 @@ struct Parser {
       auto v = args(t.substr(p), 2);
       put(kind(t.substr(0, p)), v[0], v[1]);
     } else {
-      fail(where, "unknown item '" + std::string(t) + "'");
+      fail(where, "unknown item " + quote(t));
     }
   }
 };
@@ -275,17 +298,19 @@ ChunkSource parse_chunk(std::string_view file, std::string_view text) {
     int time = 0;
     if (!head.empty() && head[0] == '@') {
       auto v = to_int(head.substr(1));
-      if (!v) fail(where, "bad clock value '" + w[0] + "'");
+      if (!v) fail(where, "bad clock value " + quote(w[0]));
       time = *v;
       if (time % 50) fail(where, "clock value " + std::to_string(time) + " is not a multiple of 50");
+      if (!clock_in_chunk(src.chunk, time))
+        fail(where, "clock value " + std::to_string(time) + " lies outside chunk " + std::to_string(src.chunk));
     } else {
       auto v = to_int(head);
-      if (!v) fail(where, "a step line begins with a tick number or @clock, not '" + w[0] + "'");
+      if (!v) fail(where, "a step line begins with a tick number or @clock, not " + quote(w[0]));
+      if (!tick_in_chunk(src.chunk, *v))
+        fail(where, "tick " + std::to_string(*v) + " lies outside chunk " + std::to_string(src.chunk));
       time = time_of(src.chunk, *v);
     }
     int tick = tick_of(src.chunk, time);
-    if (time < start_of(src.chunk) || time > end_of(src.chunk))
-      fail(where, "tick " + std::to_string(tick) + " lies outside chunk " + std::to_string(src.chunk));
     if (tick == 1 || time == end_of(src.chunk))
       fail(where, "the first step and the end step are generated, not written");
     if (second) {
@@ -329,6 +354,8 @@ ChunkSource parse_chunk(std::string_view file, std::string_view text) {
       p.item(t, got);
       if (group != 2) f.spawns.insert(f.spawns.end(), got.begin(), got.end());
       if (group != 1) r.spawns.insert(r.spawns.end(), got.begin(), got.end());
+      if (f.spawns.size() > max_step_spawns || r.spawns.size() > max_step_spawns)
+        fail(where, "a step lays at most " + std::to_string(max_step_spawns) + " spawns");
     }
     if (group) fail(where, "a group is not closed with '}'");
     if (items == 0) fail(where, "a step line needs items ('.' for an empty step)");
