@@ -107,6 +107,10 @@ TEST(SynthRecipe, RendersTheSameSamplesEveryTime) {
 }
 
 TEST(SynthRecipe, FaultsNameTheirLine) {
+  std::string many_notes = "sound oneshot\nvoice v\n notes C4:1ms";
+  for (int i = 0; i < 99; ++i) many_notes += " C4";
+  many_notes += " *256\n";
+  const std::string long_word = "sound oneshot\nvoice v\n wave " + std::string(1 << 20, 'x') + "\n";
   struct Case {
     const char* recipe;
     const char* error;
@@ -133,11 +137,18 @@ TEST(SynthRecipe, FaultsNameTheirLine) {
       {"sound oneshot\n\n", "line 2: the recipe has no voice"},
       {"sound oneshot\nvoice v\n tone 0 0.5 300 900 sideways\n", "line 3: unknown curve 'sideways'"},
       {"sound oneshot\nvoice v\n volume 0\n notes C4\n", "line 1: the recipe renders silence"},
+      // Bounds that keep a slip from asking for hours of samples.
+      {"sound oneshot\nvoice a\nnotes C4:60s *256\n", "line 3: voice 'a' plays past 60 s"},
+      {"sound oneshot\nvoice v\n notes C4:50s\n notes D4:11s\n", "line 4: voice 'v' plays past 60 s"},
+      {"sound oneshot\nvoice v\n tone 50 20 300\n", "line 3: voice 'v' plays past 60 s"},
+      {many_notes.c_str(), "line 3: voice 'v' plays more than 20000 notes"},
+      {long_word.c_str(), "line 3: unknown waveform 'xxxxxxxxxx"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(render(c.recipe, error)) << c.recipe;
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nfor:\n" << c.recipe;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error.substr(0, 200) << "\nfor:\n" << std::string(c.recipe).substr(0, 200);
+    EXPECT_LT(error.size(), 200u);
   }
 }
 

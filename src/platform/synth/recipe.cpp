@@ -15,7 +15,25 @@ struct Fault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A word quoted in a message, cut when it is long.
+std::string quoted(std::string_view s) {
+  constexpr size_t keep = 60;
+  return "'" + std::string(s.substr(0, keep)) + (s.size() > keep ? "...'" : "'");
+}
+
+// The longest sound the game has is a loop of a few bars; a minute is far past it, and keeps a
+// slip such as "C4:60s *256" from asking for hours of samples.
+constexpr double longest_sound = 60;
+constexpr size_t most_notes = 20000;
+
+void check_room(const Voice& v, const Note& n) {
+  if (n.start + n.length > longest_sound + 1e-9) {
+    char at[96];
+    std::snprintf(at, sizeof at, "voice %s plays past %g s, the longest a sound may last", quoted(v.name).c_str(), longest_sound);
+    throw Fault(at);
+  }
+  if (v.notes.size() >= most_notes) throw Fault("voice " + quoted(v.name) + " plays more than " + std::to_string(most_notes) + " notes");
+}
 
 std::vector<std::string_view> split_words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -309,6 +327,7 @@ class Parser {
         n.velocity = velocity;
         n.from_notes = true;
         n.line = line_number;
+        check_room(v, n);
         v.notes.push_back(n);
         if (plus == std::string_view::npos) break;
         from = plus + 1;
@@ -333,6 +352,7 @@ class Parser {
     n.curve = w.size() > 5 ? curve_of(w[5]) : Curve::exp;
     n.glide = n.length;
     n.line = line_number;
+    check_room(v, n);
     v.notes.push_back(n);
   }
 
