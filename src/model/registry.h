@@ -40,6 +40,7 @@ struct KindDef {
   bool solid = false;
   int depth = depth::world;
   const void* data = nullptr;  // per-kind data row, e.g. a character's table row
+  bool release_while_frozen = false;  // its on_release_anywhere hears every release, frozen or not
 
   Handler on_create = nullptr;
   Handler on_destroy = nullptr;

@@ -369,43 +369,21 @@ void World::timer_phase() {
 
 void World::input_phase(const PointerInput& in) {
   back_pressed_ = in.back;
-  bool release = release_pending_;
-  release_pending_ = false;
+  // A press and a release in one frame follow the order they came in: lifted and put down
+  // again, the touch stays held; put down and lifted, it is a tap whose release arrives in the
+  // next frame. Handlers still run presses, then holds, then releases.
+  const bool tap = in.pressed && in.released && !in.down;
+  const bool release = release_pending_ || (in.released && !tap);
+  release_pending_ = tap;
   if (in.pressed || in.down || in.released) {
     touch_sx_ = in.x;
     touch_sy_ = in.y;
   }
-  if (release) touch_held_ = false;
-  if (in.released && !in.pressed) {
-    release = true;
-    touch_held_ = false;
-  }
+  touch_held_ = in.pressed || (touch_held_ && !release);
   const double px = touch_x(), py = touch_y();
-  std::vector<Entity*> list;
-  if (in.pressed) {
-    touch_held_ = true;
-    if (in.released) release_pending_ = true;
-    snapshot(list);
-    // Receivers are fixed when the touch goes down.
-    std::vector<std::pair<Entity*, bool>> receivers;
-    for (Entity* e : list) {
-      const KindDef& d = def(e->kind);
-      bool inside = d.on_press && contains(*e, px, py);
-      if (inside || d.on_press_anywhere) receivers.emplace_back(e, inside);
-    }
-    for (auto [e, inside] : receivers) {
-      const KindDef& d = def(e->kind);
-      if (inside && usable(e)) {
-        call(*e, [&] { d.on_press(*this, *e); });
-        if (room_changed_) return;
-      }
-      if (d.on_press_anywhere && usable(e)) {
-        call(*e, [&] { d.on_press_anywhere(*this, *e); });
-        if (room_changed_) return;
-      }
-    }
-  }
+  if (in.pressed && !dispatch_touch(&KindDef::on_press, &KindDef::on_press_anywhere, px, py)) return;
   if (touch_held_) {
+    std::vector<Entity*> list;
     snapshot(list);
     for (Entity* e : list) {
       Handler h = def(e->kind).on_hold;
@@ -415,26 +393,36 @@ void World::input_phase(const PointerInput& in) {
       }
     }
   }
-  if (release) {
-    snapshot(list);
-    std::vector<std::pair<Entity*, bool>> receivers;
-    for (Entity* e : list) {
-      const KindDef& d = def(e->kind);
-      bool inside = d.on_release && contains(*e, px, py);
-      if (inside || d.on_release_anywhere) receivers.emplace_back(e, inside);
+  if (release) dispatch_touch(&KindDef::on_release, &KindDef::on_release_anywhere, px, py);
+}
+
+// Receivers are fixed when the touch goes down or is lifted. A kind that hears every release
+// hears it while frozen too.
+bool World::dispatch_touch(Handler KindDef::*inside_handler, Handler KindDef::*anywhere_handler, double px, double py) {
+  const bool is_release = anywhere_handler == &KindDef::on_release_anywhere;
+  auto hears = [&](const Entity* e) {
+    return e->alive && (!e->frozen || (is_release && def(e->kind).release_while_frozen));
+  };
+  std::vector<std::pair<Entity*, bool>> receivers;
+  for (auto& owned : entities_) {
+    Entity* e = owned.get();
+    if (!hears(e)) continue;
+    const KindDef& d = def(e->kind);
+    bool inside = !e->frozen && d.*inside_handler && contains(*e, px, py);
+    if (inside || d.*anywhere_handler) receivers.emplace_back(e, inside);
+  }
+  for (auto [e, inside] : receivers) {
+    const KindDef& d = def(e->kind);
+    if (inside && usable(e)) {
+      call(*e, [&] { (d.*inside_handler)(*this, *e); });
+      if (room_changed_) return false;
     }
-    for (auto [e, inside] : receivers) {
-      const KindDef& d = def(e->kind);
-      if (inside && usable(e)) {
-        call(*e, [&] { d.on_release(*this, *e); });
-        if (room_changed_) return;
-      }
-      if (d.on_release_anywhere && usable(e)) {
-        call(*e, [&] { d.on_release_anywhere(*this, *e); });
-        if (room_changed_) return;
-      }
+    if (d.*anywhere_handler && hears(e)) {
+      call(*e, [&] { (d.*anywhere_handler)(*this, *e); });
+      if (room_changed_) return false;
     }
   }
+  return true;
 }
 
 void World::step_phase() {

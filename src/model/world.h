@@ -152,6 +152,7 @@ class World {
   void collect_garbage();
   void timer_phase();
   void input_phase(const PointerInput& in);
+  bool dispatch_touch(Handler KindDef::*inside_handler, Handler KindDef::*anywhere_handler, double px, double py);
   void step_phase();
   void motion_phase();
   void contact_phase();
@@ -187,7 +188,7 @@ class World {
   bool touch_held_ = false;
   bool back_pressed_ = false;
   double touch_sx_ = 0, touch_sy_ = 0;
-  bool release_pending_ = false;  // a press and release in one frame: release in the next
+  bool release_pending_ = false;  // a tap inside one frame: its release comes in the next
 
   Font font_ = Font::font0;
   int colour_ = white;

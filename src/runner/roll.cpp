@@ -29,11 +29,6 @@ const RollRow& row_of(World& w, const Entity& e) { return Registry::data<RollRow
 void swipe_create(World& w, Entity&) { w.state.swipe = 0; }
 void swipe_press(World& w, Entity&) { w.state.swipe = 1; }
 void swipe_release(World& w, Entity&) { w.state.swipe = 0; }
-// A release made while the button stood frozen reached nobody: once awake again the button
-// lets go of a roll that no touch holds any more, before any newer runner form reads `swipe`.
-void swipe_step(World& w, Entity&) {
-  if (w.state.swipe == 1 && !w.touch_held()) w.state.swipe = 0;
-}
 
 void roll_create(World& w, Entity& self) {
   self.anim_speed = 0.9;
@@ -98,8 +93,11 @@ void register_roll_kinds(Registry& r) {
   button.depth = depth::hud;
   button.on_create = swipe_create;
   button.on_press = swipe_press;
+  // Even a release made while the world stands frozen lets go of the roll: otherwise a touch
+  // lifted under the revive offer would leave `swipe` at 1 and the paid respawn form would roll
+  // at once, losing its shield.
   button.on_release_anywhere = swipe_release;
-  button.on_step = swipe_step;
+  button.release_while_frozen = true;
 
   const Kind kinds[3] = {K::revolve, K::hrevolve1, K::hrevolve2};
   for (int i = 0; i < 3; ++i) {

@@ -287,6 +287,61 @@ TEST_F(Input, HoldsIncludeThePressFrameAndAReleaseInThePressFrameArrivesNext) {
   EXPECT_EQ(log().lines, (std::vector<std::string>{"hold play 1", "held 1 1", "release play 2", "held 2 0"}));
 }
 
+TEST_F(Input, AReleaseAndAPressInOneFrameFollowTheOrderTheyCameIn) {
+  reg.kind(K::settings1).on_press = press;
+  reg.kind(K::settings1).on_hold = hold;
+  reg.kind(K::settings1).on_release_anywhere = release;
+  reg.kind(K::monkey).on_step = held;
+  World& w = make();
+  w.spawn(K::settings1, 0, 0);
+  w.spawn(K::monkey, 50, 50);
+  auto touch = [&](bool pressed, bool released, bool down) {
+    PointerInput in;
+    in.pressed = pressed;
+    in.released = released;
+    in.down = down;
+    in.x = in.y = 5;
+    w.frame(in);
+  };
+  touch(true, false, true);
+  touch(true, true, true);  // lifted and put down again: still held
+  touch(false, false, true);
+  touch(false, true, false);
+  touch(true, true, false);  // put down and lifted: a tap, released in the next frame
+  touch(true, false, true);  // ... which also puts the touch down again
+  touch(false, false, true);
+  EXPECT_EQ(log().lines, (std::vector<std::string>{
+                             "press settings1", "hold settings1 1", "held 1 1",                           //
+                             "press settings1", "hold settings1 2", "release settings1 2", "held 2 1",    //
+                             "hold settings1 3", "held 3 1",                                              //
+                             "release settings1 4", "held 4 0",                                           //
+                             "press settings1", "hold settings1 5", "held 5 1",                           //
+                             "press settings1", "hold settings1 6", "release settings1 6", "held 6 1",    //
+                             "hold settings1 7", "held 7 1"}));
+}
+
+TEST_F(Input, OnlyAKindThatHearsEveryReleaseHearsItWhileFrozen) {
+  reg.kind(K::settings1).on_release_anywhere = release;
+  reg.kind(K::settings1).release_while_frozen = true;
+  reg.kind(K::star).on_release_anywhere = release;
+  reg.kind(K::help).on_release = release;
+  reg.kind(K::help).release_while_frozen = true;  // only the anywhere handler is heard while frozen
+  World& w = make();
+  w.spawn(K::settings1, 0, 0);
+  w.spawn(K::star, 0, 0);
+  w.spawn(K::help, 0, 0);
+  w.freeze_all();
+  PointerInput in;
+  in.pressed = in.down = true;
+  in.x = in.y = 5;
+  w.frame(in);
+  in = {};
+  in.released = true;
+  in.x = in.y = 5;
+  w.frame(in);
+  EXPECT_EQ(log().lines, (std::vector<std::string>{"release settings1 2"}));
+}
+
 // ---------------------------------------------------------------- rooms
 
 struct Rooms : Fixture {

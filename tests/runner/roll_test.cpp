@@ -143,5 +143,27 @@ TEST_F(Roll, AReleaseWhileTheButtonIsFrozenStillEndsTheRoll) {
   EXPECT_NEAR(w().first_of(K::monkey)->y, 449.5, 0.5);
 }
 
+TEST_F(Roll, ATouchLiftedUnderTheReviveOfferLetsGoAndThePaidRespawnFormKeepsItsShield) {
+  start(K::monkey, 449);
+  w().state.d = 1;
+  w().state.score = 100;
+  frame("down", button_x, button_y);
+  ASSERT_TRUE(w().exists(K::revolve));
+  w().spawn(K::enemy1, 0, 440);
+  for (int i = 0; i < 60 && !w().exists(K::nevergiveup); ++i) frame("held");
+  ASSERT_TRUE(w().exists(K::nevergiveup));
+  ASSERT_EQ(frozen(K::swipe_button), 1);
+  frame("up");
+  EXPECT_EQ(w().state.swipe, 0) << "lifted while the button stands frozen";
+  frames(4);
+  // The reviving tap is still held when the world wakes.
+  frame("down", 100, 300);
+  frames(5, "held");
+  EXPECT_EQ(awake(K::monkey_respawn), 1);
+  EXPECT_EQ(awake(K::power), 1);
+  EXPECT_FALSE(w().exists(K::revolve));
+  EXPECT_EQ(w().state.swipe, 0);
+}
+
 }  // namespace
 }  // namespace tavik::test
