@@ -235,8 +235,8 @@ int run_game(const Options& o, const std::string& assets_dir) {
   std::optional<int64_t> limit = o.frames;
   if (!limit && o.headless) limit = 600;
   ScriptedPointer scripted;
-  bool window_down = false;
-  double wx = 0, wy = 0;
+  ScriptedPointer mouse;  // the window's pointer, folded from one poll's events in their order
+  std::vector<InputEvent> polled;
   auto started = std::chrono::steady_clock::now();
   auto next_frame = started;
   const auto frame_time = std::chrono::microseconds(1000000 / 30);
@@ -251,30 +251,24 @@ int run_game(const Options& o, const std::string& assets_dir) {
       input = scripted.frame(it == script.end() ? nullptr : &it->second);
     }
     if (!o.headless) {
+      polled.clear();
+      auto at = [](int x, int y, InputEvent::Type type) {
+        return InputEvent{type, std::clamp(double(x), 0.0, 840.0), std::clamp(double(y), 0.0, 600.0)};
+      };
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
           case SDL_QUIT: running = false; break;
           case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT) {
-              input.pressed = true;
-              window_down = true;
-              wx = ev.button.x;
-              wy = ev.button.y;
-            }
+            if (ev.button.button == SDL_BUTTON_LEFT) polled.push_back(at(ev.button.x, ev.button.y, InputEvent::down));
             break;
           case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT && window_down) {
-              input.released = true;
-              window_down = false;
-              wx = ev.button.x;
-              wy = ev.button.y;
+            if (ev.button.button == SDL_BUTTON_LEFT) {
+              polled.push_back(at(ev.button.x, ev.button.y, InputEvent::move));
+              polled.push_back(at(ev.button.x, ev.button.y, InputEvent::up));
             }
             break;
-          case SDL_MOUSEMOTION:
-            wx = ev.motion.x;
-            wy = ev.motion.y;
-            break;
+          case SDL_MOUSEMOTION: polled.push_back(at(ev.motion.x, ev.motion.y, InputEvent::move)); break;
           case SDL_KEYDOWN:
             if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
               input.back = true;
@@ -282,10 +276,11 @@ int run_game(const Options& o, const std::string& assets_dir) {
           default: break;
         }
       }
+      // A scripted run in the window takes its pointer from the script alone.
       if (o.input_file.empty()) {
-        input.down = window_down;
-        input.x = std::clamp(wx, 0.0, 840.0);
-        input.y = std::clamp(wy, 0.0, 600.0);
+        const bool back = input.back;
+        input = mouse.frame(&polled);
+        input.back = back;
       }
     }
     world.deliver_replies();

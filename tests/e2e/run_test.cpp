@@ -50,4 +50,13 @@ TEST(RunRoom, TimelyTapsJumpEnemiesAndThePitAndKeepTheRunnerAlive) {
   EXPECT_NE(trace.find("\"name\":\"banana_collect\""), std::string::npos);
 }
 
+TEST(RunRoom, LiftedAndPutDownAgainInOneFrameJumpsAsOneUnbrokenHold) {
+  std::string retap = play("retap", "55 down 600 300\n57 up\n57 down 600 300\n150 up\n", 160);
+  std::string hold = play("hold", "55 down 600 300\n150 up\n", 160);
+  EXPECT_EQ(retap, hold);
+  size_t jumps = 0;
+  for (size_t at = 0; (at = hold.find("\"name\":\"monkey_jump\"", at)) != std::string::npos; ++at) ++jumps;
+  EXPECT_GT(jumps, 1u) << "a held touch jumps again on landing";
+}
+
 }  // namespace
