@@ -225,11 +225,14 @@ int run_game(const Options& o, const std::string& assets_dir) {
                          : (o.headless ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.rng.reseed(seed);
   if (o.room) world.startup_target = *o.room;
-  world.start();
-  for (auto& [name, value] : o.sets) {
-    if (name == "playername") world.state.playername = value;
-    else *world.state.find(name) = std::stoi(value);
-  }
+  // Set values come after the start-up room's state initialiser and before the first room
+  // the player sees is built, so its creations already read them.
+  world.start(Room::startup, [&] {
+    for (auto& [name, value] : o.sets) {
+      if (name == "playername") world.state.playername = value;
+      else *world.state.find(name) = std::stoi(value);
+    }
+  });
 
   std::set<int64_t> dumps(o.dump_at.begin(), o.dump_at.end());
   std::optional<int64_t> limit = o.frames;

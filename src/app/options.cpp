@@ -32,13 +32,18 @@ as fast as it can, deterministically.
   --seed N              seed of the random stream (default 1 headless, the clock in a window)
   --room NAME           go to room NAME right after the start-up room
                         (menu menu1 menu2 rhelp gangnam gangnam1 gangnam2 room0 room10 room11)
-  --set NAME=VALUE      set a game-state value before the first frame (repeatable)
+  --set NAME=VALUE      set a game-state value (repeatable): after the start-up room's start
+                        values, before the --room target (or the menu) is built, so that
+                        room's creations already see it
   --input FILE          scripted input: "F down X Y", "F move X Y", "F up", "F back" per line,
                         F counted from 1, X Y screen pixels (840 x 600); '#' starts a comment
-  --trace FILE          write the run's events as JSON Lines
+  --trace FILE          write the run's events as JSON Lines, each in the frame of the call
+                        that made it (a prompt with its question, default and answer, null
+                        when cancelled; a message with its text)
   --dump-at F[,F...]    at the end of frame F write the whole state to the trace (or stdout)
   --screenshot F:PATH   write frame F as drawn to a PNG file (repeatable)
-  --answer TEXT         answer for the text prompt, in order (repeatable; none: cancelled)
+  --answer TEXT         answer for the text prompt, in order (repeatable; --answer "" is an
+                        empty answer; with no answer left the prompt is cancelled)
   --stats               print frames, wall time, frames per second and peak entities to stderr
   --help                print this text
 )";

@@ -72,9 +72,10 @@ void World::enter_room(Room r, bool first) {
   entering_ = was_entering;
 }
 
-void World::start(Room first) {
+void World::start(Room first, const std::function<void()>& before_leaving) {
   started_ = true;
   enter_room(first, true);
+  if (before_leaving) before_leaving();
   apply_room_change();
   room_changed_ = false;
   collect_garbage();
@@ -313,7 +314,7 @@ void World::open_url(const std::string& url) {
 std::optional<std::string> World::prompt(const std::string& question, const std::string& default_value) {
   std::optional<std::string> answer;
   if (services_.dialogs) answer = services_.dialogs->prompt(question, default_value);
-  trace_event(",\"ev\":\"prompt\",\"text\":" + json_string(question) + ",\"default\":" + json_string(default_value) +
+  trace_event(",\"ev\":\"prompt\",\"question\":" + json_string(question) + ",\"default\":" + json_string(default_value) +
               ",\"answer\":" + (answer ? json_string(*answer) : std::string("null")));
   return answer;
 }

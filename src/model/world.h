@@ -43,8 +43,9 @@ class World {
   double screen_tilt = 0;  // view rotation in degrees about the view's centre
 
   // ---- Start-up and the frame loop ----
-  // Enters the first room, runs the game-start handlers, then follows its room change.
-  void start(Room first = Room::startup);
+  // Enters the first room, runs the game-start handlers, then follows its room change;
+  // `before_leaving` runs in between, so the next room's creations see what it sets.
+  void start(Room first = Room::startup, const std::function<void()>& before_leaving = nullptr);
   // Where the start-up room goes on to (the menu unless the command line names a room).
   Room startup_target = Room::menu;
   // One frame: timer, input, step, motion, contact and draw phases.

@@ -94,6 +94,12 @@ TEST(Harness, SetValuesAndStatsAndABrokenAssetFolder) {
   EXPECT_NE(trace.find("\"score\":5000"), std::string::npos);
   EXPECT_NE(trace.find("\"s\":60"), std::string::npos);
   EXPECT_NE(r.err.find("frames per second"), std::string::npos);
+  // The target room's creations already see the set values: a muted start keeps the switch muted.
+  r = run("--headless --room room0 --frames 1 --set soundoff=1 --dump-at 1 --trace " + t.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  trace = slurp(t);
+  EXPECT_NE(trace.find("\"soundoff\":1"), std::string::npos);
+  EXPECT_NE(trace.find("\"ff\":1"), std::string::npos) << trace.substr(trace.find("\"state\""), 300);
   fs::path empty = scratch() / "no-assets";
   fs::create_directories(empty / "images");
   std::string cmd = "TAVIK_ASSETS=" + empty.string() + " ";
