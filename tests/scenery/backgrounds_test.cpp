@@ -1,6 +1,10 @@
 // Background tiles laying each other, the snowy pair's flakes, scenery motion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "model/images.h"
 #include "model/registry.h"
 #include "model/rooms.h"
 #include "model/world.h"
@@ -75,6 +79,68 @@ TEST_F(Backgrounds, SceneryScrollsAtItsOwnSpeedAndLeavesPastTheLeftEdge) {
   w.frame({});
   w.frame({});
   EXPECT_FALSE(w.exists(Kind::bird1));
+}
+
+// Keeps the screen spans of every background tile drawn in a frame.
+class TileSpans : public Canvas {
+ public:
+  explicit TileSpans(const ImageBank& images) : images_(images) {}
+  void begin_frame(double) override { spans.clear(); }
+  void draw_image(ImageId id, int, double sx, double) override {
+    const ImageInfo& info = images_.info(id);
+    if (info.name.starts_with("bg")) spans.push_back({sx, sx + info.frame_w});
+  }
+  void draw_text(Font, int, double, double, std::string_view) override {}
+  void end_frame(int64_t) override {}
+  // The first screen column (0 to 839) that no tile covers, or -1.
+  int first_gap() const {
+    std::vector<std::pair<double, double>> s = spans;
+    std::sort(s.begin(), s.end());
+    double covered = 0;
+    for (auto [a, b] : s) {
+      if (a > covered) break;
+      covered = std::max(covered, b);
+    }
+    return covered >= 840 ? -1 : static_cast<int>(covered);
+  }
+  std::vector<std::pair<double, double>> spans;
+
+ private:
+  const ImageBank& images_;
+};
+
+// A chain of tiles, slow, fast and switching between the two as rides come and go, covers the
+// whole screen in every frame, up to the right edge.
+TEST_F(Backgrounds, TheTileChainLeavesNoGapInAnyFrame) {
+  ImageBank images;
+  std::string error;
+  ASSERT_TRUE(images.load_folder(TAVIK_SOURCE_DIR "/assets/images", error)) << error;
+  struct Case {
+    const char* speed;
+    int switch_every;  // frames between speed changes; 0: never
+    bool fast;
+  };
+  for (Case c : {Case{"slow", 0, false}, Case{"fast", 0, true}, Case{"switching", 97, false}}) {
+    TileSpans canvas(images);
+    Services s;
+    s.canvas = &canvas;
+    RoomTable run_room;  // the run view and nothing placed
+    run_room[static_cast<size_t>(Room::room0)].view_left = -200;
+    world = std::make_unique<World>(reg, run_room, s, &images);
+    World& w = *world;
+    w.start(Room::room0);
+    w.state.booster1 = c.fast ? 1 : 0;
+    w.spawn(Kind::bg1, 0, 0);
+    int gaps = 0;
+    for (int f = 1; f <= 5000; ++f) {
+      if (c.switch_every && f % c.switch_every == 0) w.state.booster1 = 1 - w.state.booster1;
+      w.frame({});
+      int gap = canvas.first_gap();
+      if (gap >= 0 && ++gaps <= 3) ADD_FAILURE() << c.speed << ": frame " << f << " shows no tile from x " << gap;
+    }
+    EXPECT_EQ(gaps, 0) << c.speed;
+    EXPECT_LE(w.count(Kind::bg1) + w.count(Kind::bg2), 3) << c.speed << ": tiles pile up";
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ import props  # noqa: E402
 # pair: (first tile, partner, landscape)
 PAIRS = [('bg1', 'bg2', 'jungle'), ('bg3', 'bg4', 'autumn'), ('bg5', 'bg6', 'snowy'),
          ('bg7', 'bg8', 'desert'), ('bg9', 'bg10', 'lake'), ('bg11', 'bg12', 'night')]
+# A tile reaches 12 px past the view's right edge when it lays its partner, so no frame shows a gap.
+TILE_W = 852
 # bonus backdrop of each stage theme 1..6
 BONUS = [('sbg1', 'jungle'), ('sbg2', 'snowy'), ('sbg3', 'desert'), ('sbg4', 'lake'),
          ('sbg5', 'autumn'), ('sbg6', 'night')]
@@ -42,14 +44,15 @@ def main():
         lines.append(f'{name:<14} {"scenery/" + name + ".svg":<28} {fw:>4} {fh:>4} {frames:>3} '
                      f'{ox:>4} {oy:>3}  {b[0]:>3} {b[1]:>3} {b[2]:>4} {b[3]:>4}')
 
-    lines.append('# main background tiles: 840 x 600, a tile at (0, 0) covers x -200..640; '
-                 'the partner at +830 continues it')
+    lines.append('# main background tiles: 852 x 600, a tile at (0, 0) covers x -200..652; '
+                 'the partner at +830 continues it, overlapping it by 16 px or more')
     for first, second, land in PAIRS:
         p = themes.build(land)
-        write(first, p.render(0, 840))
-        write(second, p.render(830, 840))
-        entry(first, 840, 600, 1, 200, 0)
-        entry(second, 840, 600, 1, 200, 0)
+        p.add_raw(themes.deep_band(themes.DEEP[land]))
+        write(first, p.render(0, TILE_W))
+        write(second, p.render(830, TILE_W))
+        entry(first, TILE_W, 600, 1, 200, 0)
+        entry(second, TILE_W, 600, 1, 200, 0)
     lines.append('# bonus backdrops: 900 x 600 reaching 400 px left of the origin; they repeat every 250 px, '
                  'so copies laid 250 or 500 apart join')
     for name, land in BONUS:

@@ -18,24 +18,8 @@ def sky(top, bottom, y1, y0=0):
     return draw
 
 
-def glow_layer(pano, u, y, r, core, glow, rim):
-    """A sun or moon with a soft halo, drawn once per period."""
-    if pano.gold:
-        return
-    def draw(svg, off, w):
-        P = pano.period
-        for k in (-1, 0, 1):
-            x = u + k * P - off
-            if -r * 3 < x < w + r * 3:
-                halo = svg.rad([(0, glow, 0.55), (0.45, glow, 0.2), (1, glow, 0.0)], x, y, r * 3, user=True)
-                svg.add(circle(x, y, r * 3, fill=halo))
-                svg.add(circle(x, y, r, fill=core, stroke=rim, sw=2.5))
-                svg.add(circle(x - r * 0.3, y - r * 0.3, r * 0.45, fill='#ffffff', op=0.35))
-    pano.add_raw(draw)
-
-
 def clouds(pano, count, y_lo, y_hi, s_lo, s_hi, avoid=(), **kw):
-    """Clouds at random spots, kept clear of the sun or moon at the u positions in avoid."""
+    """Clouds at random spots, kept clear of the u positions in avoid."""
     if pano.gold:
         return
     placed = []
@@ -63,8 +47,7 @@ def bushes(pano, knots, count, w_lo, w_hi, h_lo, h_hi, light, dark, line, dy=6, 
 def jungle(pano):
     r = pano.rng
     pano.add_raw(sky('#5fc4f0', '#dff6ff', 430))
-    glow_layer(pano, 330, 105, 38, '#fff3a6', '#fff8c8', '#f2cf5a')
-    clouds(pano, 10, 80, 200, 38, 66, avoid=(330,))
+    clouds(pano, 10, 80, 200, 38, 66)
     far = pano.ridge(290, 60, (110, 190), join_y=300)
     pano.add_ridge(far, '#a6dcc6', '#8ac8b0', 240, shade='#7fbca5', shade_dy=14, line='#6fae98')
     # a waterfall down the far hills
@@ -147,8 +130,7 @@ def snow_caps(pano, knots, frac, col, line):
 def snowy(pano):
     r = pano.rng
     pano.add_raw(sky('#7ec3ef', '#eef8ff', 420))
-    glow_layer(pano, 1290, 95, 30, '#fffbe0', '#ffffff', '#e8dca0')
-    clouds(pano, 5, 80, 170, 40, 65, avoid=(1290,), shade='#dce9f5', line='#b3cde3')
+    clouds(pano, 5, 80, 170, 40, 65, shade='#dce9f5', line='#b3cde3')
     far = pano.ridge(240, 95, (80, 130), join_y=300, kind='peaks')
     pano.add_ridge(far, '#c4d4ee', '#aebfe0', 140, shade='#a3b5da', shade_dy=10, line='#8ea3cc', kind='sharp')
     snow_caps(pano, far, 0.38, '#ffffff', '#a9bcdc')
@@ -170,8 +152,7 @@ def snowy(pano):
 def desert(pano):
     r = pano.rng
     pano.add_raw(sky('#6ec3ec', '#ffe1a6', 430))
-    glow_layer(pano, 420, 110, 42, '#fff0a0', '#fff3c0', '#f0c050')
-    clouds(pano, 3, 90, 160, 35, 55, avoid=(420,), shade='#fbe6cf', line='#e6c4a3')
+    clouds(pano, 3, 90, 160, 35, 55, shade='#fbe6cf', line='#e6c4a3')
     far = pano.ridge(335, 30, (120, 200), join_y=340)
     pano.add_ridge(far, '#f3caa0', '#e8b487', 290, shade='#e2aa7c', shade_dy=10, line='#d49a6a')
     placed = []
@@ -215,8 +196,7 @@ def cactus_small(x, base, h):
 def lake(pano):
     r = pano.rng
     pano.add_raw(sky('#6cc2ef', '#e3f6ff', 390))
-    glow_layer(pano, 250, 100, 36, '#fff3a6', '#fff8c8', '#f2cf5a')
-    clouds(pano, 6, 85, 190, 40, 70, avoid=(250,))
+    clouds(pano, 6, 85, 190, 40, 70)
     far = pano.ridge(305, 40, (100, 180), join_y=312)
     pano.add_ridge(far, '#b2d9cf', '#9dc9bd', 250, shade='#93c0b4', shade_dy=12, line='#80ae9f')
     mid = pano.ridge(378, 12, (30, 55), join_y=380)
@@ -262,8 +242,7 @@ def lake(pano):
 def autumn(pano):
     r = pano.rng
     pano.add_raw(sky('#7fc6ee', '#ffe4bb', 420))
-    glow_layer(pano, 1450, 110, 36, '#fff0a0', '#fff2c4', '#f0c050')
-    clouds(pano, 5, 85, 180, 40, 65, avoid=(1450,), shade='#f7e3d2', line='#dcbfa8')
+    clouds(pano, 5, 85, 180, 40, 65, shade='#f7e3d2', line='#dcbfa8')
     far = pano.ridge(300, 45, (110, 190), join_y=308)
     pano.add_ridge(far, '#e8c8a6', '#dcb48d', 240, shade='#d6aa80', shade_dy=12, line='#c79a6e')
     mid = pano.ridge(372, 18, (40, 70), join_y=374)
@@ -300,7 +279,6 @@ def night(pano):
         s = r.uniform(2.5, 6)
         stars.append((u, s + 1, lambda x, y=y, s=s: star(x, y, s, op=0.85)))
     pano.add_objects(stars)
-    glow_layer(pano, 560, 115, 40, '#fdf6d2', '#dfe8ff', '#c9c29a')
     far = pano.ridge(295, 50, (110, 190), join_y=305)
     pano.add_ridge(far, '#34507e', '#2b4269', 230, shade='#2a416a', shade_dy=12, line='#4f6fa3')
     mid = pano.ridge(368, 18, (45, 80), join_y=370)
@@ -336,6 +314,20 @@ def night(pano):
                 if -half < x < w + half:
                     svg.add(firefly(svg, x, y, 2.2))
     pano.add_raw(flies)
+
+
+# The dark of a drop at the bottom of each main background: where the ground has a gap, the
+# landscape fades into it, so a pit reads as a fall and not as a ditch.
+DEEP = {'jungle': '#0c2414', 'snowy': '#101c33', 'desert': '#2a1208', 'lake': '#08202e', 'autumn': '#24110a',
+        'night': '#05090f'}
+
+
+def deep_band(colour, top=478, bottom=600):
+    def draw(svg, off, w):
+        fill = svg.lin([(0, colour, 0), (0.3, colour, 0.45), (0.62, colour, 0.88), (1, colour, 1)],
+                       0, top, 0, bottom, user=True)
+        svg.add(rect(0, top, w, bottom - top, fill=fill))
+    return draw
 
 
 THEMES = {'jungle': jungle, 'snowy': snowy, 'desert': desert, 'lake': lake, 'autumn': autumn,

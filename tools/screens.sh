@@ -1,0 +1,41 @@
+#!/bin/sh
+# Writes the screenshots that show how the game's pictures sit together, so a change to the art
+# or the layout can be compared with the set before it:
+#
+#     tools/screens.sh [OUT_DIR [BINARY]]      (default out/screens and build/tavik-run)
+#
+# start.png       the start of a run: the runner falls onto the start road
+# hud.png         the HUD with 1234567 bananas, on plain ground with an enemy coming
+# platforms.png   a platform section with an enemy on a row, side pieces around it
+# pit.png         the runner falling into a pit
+# revive.png      the revive offer with its gauge; revive_late.png after the gauge has gone
+# gameover.png    the game-over screen with every button and the promo tiles
+# help.png        the help card on its jump frame
+# seam.png        frame 140 of a run, when the first background tile lays its partner
+set -e
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$here/out/screens}
+bin=${2:-$here/build/tavik-run}
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Timely jumps over the first enemies and the first pit of chunk 1.
+printf '246 down 300 300\n250 up\n358 down 300 300\n362 up\n429 down 300 300\n433 up\n' >"$tmp/jumps.txt"
+"$bin" --headless --room room0 --frames 320 --input "$tmp/jumps.txt" --set score=1234567 \
+  --screenshot 10:"$out/start.png" --screenshot 140:"$out/seam.png" --screenshot 300:"$out/hud.png"
+
+# Later in chunk 1: rows of platforms with enemies on them, over a pit.
+"$bin" --headless --room room0 --frames 100 --set secondtime=2800 \
+  --screenshot 80:"$out/platforms.png" --screenshot 92:"$out/pit.png"
+
+# No input: the runner meets the first enemy, the revive offer opens (frame 285), and a tap on
+# its close button opens the game-over screen.
+printf '330 down 565 154\n331 up\n' >"$tmp/close.txt"
+"$bin" --headless --room room0 --frames 340 --input "$tmp/close.txt" \
+  --screenshot 300:"$out/revive.png" --screenshot 328:"$out/revive_late.png" --screenshot 335:"$out/gameover.png"
+
+# The help card: three pictures at 0.05 a frame, so the third (the jump) shows from frame 40.
+"$bin" --headless --room rhelp --frames 50 --screenshot 45:"$out/help.png"
+
+echo "screenshots in $out"
