@@ -12,12 +12,19 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 
+#include <time.h>
+#include <unistd.h>
+
+#include "app/image_plan.h"
 #include "model/registry.h"
 #include "model/rooms.h"
 #include "model/world.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_canvas.h"
+#include "platform/sdl_window.h"
+#include "platform/svg_check.h"
 #include "platform/stand_ins.h"
 
 namespace tavik {
@@ -55,10 +62,39 @@ std::vector<std::string> image_problems(const Registry& reg, const ImageBank& im
   for (int id = 0; id < images.size(); ++id) {
     const ImageInfo& info = images.info(id);
     std::string path = images.folder() + "/" + info.file;
-    if (!std::filesystem::is_regular_file(path))
-      problems.push_back("image '" + info.name + "': missing file " + path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+      problems.push_back("image '" + info.name + "': missing file " + path.substr(0, 300));
   }
   return problems;
+}
+
+// Every image file is a whole SVG document of at least its manifest's size; none is rasterised here.
+std::string broken_image(const ImageBank& images) {
+  for (ImageId id = 0; id < images.size(); ++id) {
+    const ImageInfo& info = images.info(id);
+    std::string why;
+    if (!check_svg_file(images.folder() + "/" + info.file, info.frame_w * info.frames, info.frame_h, why))
+      return "image '" + info.name + "': " + why;
+  }
+  return {};
+}
+
+// Seconds since the process started, read from the kernel's start time of the process.
+double seconds_since_launch() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  // Field 22 of the file, the start time in clock ticks since boot, is the 20th after the name.
+  for (int i = 0; i < 20 && fields >> field; ++i) {
+  }
+  double ticks = std::atof(field.c_str());
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string frame_line(int64_t frame, const std::string& body) {
@@ -137,14 +173,24 @@ int run_game(const Options& o, const std::string& assets_dir) {
     std::fprintf(stderr, "tavik-run: missing asset: %s\n", problems.front().c_str());
     return 3;
   }
+  if (std::string broken = broken_image(images); !broken.empty()) {
+    std::fprintf(stderr, "tavik-run: broken asset: %s\n", broken.c_str());
+    return 3;
+  }
+  // The recipes are read and checked here; only a window renders them, in the background.
   auto sounds = std::make_unique<SoundBank>();
   if (!sounds->load(assets_dir + "/sounds", error)) {
     std::fprintf(stderr, "tavik-run: broken asset: %s\n", error.c_str());
     return 3;
   }
+  RendererChoice renderer_choice = RendererChoice::automatic;
+  if (!o.headless && !renderer_from_environment(renderer_choice, error)) {
+    std::fprintf(stderr, "tavik-run: %s\n", error.c_str());
+    return 2;
+  }
 
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  Uint32 sdl_flags = o.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+  Uint32 sdl_flags = o.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (SDL_Init(sdl_flags) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "tavik-run: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -154,21 +200,18 @@ int run_game(const Options& o, const std::string& assets_dir) {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* offscreen = nullptr;
+  std::string renderer_name = "software";
+  double window_at = 0;
   if (o.headless) {
     offscreen = SDL_CreateRGBSurfaceWithFormat(0, SdlCanvas::width, SdlCanvas::height, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
+    if (!renderer) error = std::string("cannot open a drawing surface: ") + SDL_GetError();
   } else {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    window = SDL_CreateWindow("Tavik Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlCanvas::width,
-                              SdlCanvas::height, SDL_WINDOW_RESIZABLE);
-    if (window) {
-      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-      if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer) SDL_RenderSetLogicalSize(renderer, SdlCanvas::width, SdlCanvas::height);
+    renderer = open_window(renderer_choice, window, renderer_name, error);
+    window_at = seconds_since_launch();
   }
   if (!renderer) {
-    std::fprintf(stderr, "tavik-run: cannot open a %s: %s\n", o.headless ? "drawing surface" : "window", SDL_GetError());
+    std::fprintf(stderr, "tavik-run: %s\n", error.c_str());
     return 1;
   }
 
@@ -181,31 +224,38 @@ int run_game(const Options& o, const std::string& assets_dir) {
     std::fprintf(stderr, "tavik-run: missing asset: %s\n", error.c_str());
     return 3;
   }
+  const Room first_room = o.room ? *o.room : Room::menu;
+  ImagePlan plan(images);
+  double first_picture_at = 0;
   if (!o.headless) {
-    // A window draws every image, so all of them are made ready before the first frame.
-    if (!canvas->prepare_all(error)) {
+    // A window makes images ready on worker threads, room by room, and never inside a frame.
+    // It shows the first room's backdrop at once while the rest are made ready.
+    canvas->prepare_on_draw = false;
+    unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    canvas->start_workers(static_cast<int>(std::min(4u, cores - 1)));
+    GameState start_state;
+    ImagePlan::Wanted first = plan.wanted(first_room, start_state, {});
+    const char* backdrop = game_rooms()[static_cast<size_t>(first_room)].backdrop;
+    ImageId picture = backdrop ? images.find(backdrop) : (first.now.empty() ? no_image : first.now.front());
+    if (picture != no_image) canvas->request({picture});
+    canvas->request(first.now, plan.shared());
+    sounds->render_in_background(static_cast<int>(std::min(2u, cores - 1)));
+    if (picture != no_image && !canvas->wait_ready({picture}, error)) {
       std::fprintf(stderr, "tavik-run: broken asset: %s\n", error.c_str());
       return 3;
     }
-  } else {
-    // A headless run rasterises an image only when a saved frame shows it; the files must
-    // still be SVG documents (the asset tests rasterise every one).
-    for (ImageId id = 0; id < images.size(); ++id) {
-      std::string path = images.folder() + "/" + images.info(id).file;
-      SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-      bool svg = rw && IMG_isSVG(rw);
-      if (rw) SDL_RWclose(rw);
-      if (!svg) {
-        std::fprintf(stderr, "tavik-run: broken asset: image '%s': %s is not an SVG document\n",
-                     images.info(id).name.c_str(), path.c_str());
-        return 3;
-      }
-    }
+    canvas->show_picture(picture);
+    first_picture_at = seconds_since_launch();
   }
 
   RecordingAudio silent;
   std::unique_ptr<MixerAudio> mixer;
-  if (!o.headless) mixer = std::make_unique<MixerAudio>(*sounds);
+  if (!o.headless) {
+    mixer = std::make_unique<MixerAudio>(*sounds);
+    if (!mixer->ok())
+      std::fprintf(stderr, "tavik-run: no sound device (%s): the game plays without sound\n",
+                   mixer->why_not().empty() ? "none found" : mixer->why_not().c_str());
+  }
   StandInAds ads;
   ScriptedDialogs dialogs(o.answers);
   RecordingUrls urls;
@@ -246,8 +296,55 @@ int run_game(const Options& o, const std::string& assets_dir) {
   int status = 0;
   bool running = true;
   int64_t frames_run = 0;
+
+  // A window keeps the images of the room and of its entities ready, and those of what may come
+  // next on the way; textures no longer wanted are freed.
+  std::vector<ImageId> live, planned_live;
+  std::vector<char> seen(static_cast<size_t>(images.size()));
+  ImagePlan::Wanted wanted;
+  Room planned_room = Room::Count;
+  int planned_v1 = -1, planned_bg = -1;
+  auto make_ready = [&]() -> bool {
+    live.clear();
+    std::fill(seen.begin(), seen.end(), 0);
+    for (auto& e : world.entities())
+      if (e->alive && e->sprite != no_image && !seen[static_cast<size_t>(e->sprite)]) {
+        seen[static_cast<size_t>(e->sprite)] = 1;
+        live.push_back(e->sprite);
+      }
+    std::sort(live.begin(), live.end());
+    if (world.current_room() != planned_room || world.state.v1 != planned_v1 || world.state.bg != planned_bg ||
+        live != planned_live) {
+      planned_room = world.current_room();
+      planned_v1 = world.state.v1;
+      planned_bg = world.state.bg;
+      planned_live = live;
+      wanted = plan.wanted(planned_room, world.state, live);
+      canvas->request(wanted.now, wanted.ahead);
+      canvas->release_unless(plan.keep(wanted));
+    }
+    return canvas->collect(error) && canvas->wait_ready(wanted.now, error);
+  };
+  if (!o.headless && (!make_ready() || !canvas->wait_ready(plan.shared(), error))) {
+    std::fprintf(stderr, "tavik-run: broken asset: %s\n", error.c_str());
+    return 3;
+  }
+
   while (running && (!limit || world.frame_number() < *limit)) {
     int64_t f = world.frame_number() + 1;
+    if (!o.headless) {
+      if (!make_ready()) {
+        std::fprintf(stderr, "tavik-run: broken asset: %s\n", error.c_str());
+        status = 3;
+        break;
+      }
+      if (std::string failed = sounds->failure(); !failed.empty()) {
+        std::fprintf(stderr, "tavik-run: broken asset: %s\n", failed.c_str());
+        status = 3;
+        break;
+      }
+      if (mixer) mixer->poll();
+    }
     PointerInput input;
     if (o.headless || !o.input_file.empty()) {
       auto it = script.find(f);
@@ -289,6 +386,11 @@ int run_game(const Options& o, const std::string& assets_dir) {
     world.deliver_replies();
     world.frame(input);
     ++frames_run;
+    if (!canvas->draw_error().empty()) {
+      std::fprintf(stderr, "tavik-run: broken asset: %s\n", canvas->draw_error().c_str());
+      status = 3;
+      break;
+    }
     if (dumps.count(f)) {
       std::string line = frame_line(f, state_dump(world));
       std::fputs(line.c_str(), trace_out ? trace_out : stdout);
@@ -308,6 +410,9 @@ int run_game(const Options& o, const std::string& assets_dir) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "frames %lld, wall time %.3f s, %.0f frames per second, peak entities %zu\n",
                  static_cast<long long>(frames_run), secs, secs > 0 ? frames_run / secs : 0.0, world.peak_entities());
+    if (!o.headless)
+      std::fprintf(stderr, "renderer %s, window at %.3f s, first picture at %.3f s, images drawn late %d\n",
+                   renderer_name.c_str(), window_at, first_picture_at, canvas->late_images());
   }
   canvas.reset();
   mixer.reset();

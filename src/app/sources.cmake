@@ -1,4 +1,5 @@
 target_sources(tavik_app PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_plan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
 )

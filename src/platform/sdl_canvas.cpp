@@ -38,11 +38,20 @@ void replace_colour(std::string& text, const std::string& from, const std::strin
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ImageBank& images)
-    : renderer_(renderer), images_(images), textures_(static_cast<size_t>(images.size()), nullptr) {
-  scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-}
+    : renderer_(renderer),
+      images_(images),
+      textures_(static_cast<size_t>(images.size()), nullptr),
+      slots_(static_cast<size_t>(images.size())) {}
 
 SdlCanvas::~SdlCanvas() {
+  {
+    std::lock_guard<std::mutex> hold(queue_lock_);
+    stopping_ = true;
+  }
+  work_ready_.notify_all();
+  for (auto& t : workers_) t.join();
+  for (auto& slot : slots_)
+    if (slot.surface) SDL_FreeSurface(slot.surface);
   for (auto* t : textures_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [key, cached] : text_cache_) SDL_DestroyTexture(cached.texture);
@@ -119,10 +128,7 @@ SDL_Surface* SdlCanvas::rasterise(ImageId id, std::string& error) {
   return surface;
 }
 
-bool SdlCanvas::prepare(ImageId id, std::string& error) {
-  if (textures_[static_cast<size_t>(id)]) return true;
-  SDL_Surface* surface = rasterise(id, error);
-  if (!surface) return false;
+bool SdlCanvas::make_texture(ImageId id, SDL_Surface* surface, std::string& error) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!tex) {
@@ -130,55 +136,176 @@ bool SdlCanvas::prepare(ImageId id, std::string& error) {
     return false;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (textures_[static_cast<size_t>(id)]) SDL_DestroyTexture(textures_[static_cast<size_t>(id)]);
   textures_[static_cast<size_t>(id)] = tex;
   return true;
 }
 
-bool SdlCanvas::prepare_all(std::string& error) {
-  // The SVGs are rasterised on worker threads; textures are made here, on the drawing thread.
-  const int n = images_.size();
-  std::vector<SDL_Surface*> surfaces(static_cast<size_t>(n), nullptr);
-  std::vector<std::string> errors(static_cast<size_t>(n));
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int id; (id = next++) < n;) surfaces[static_cast<size_t>(id)] = rasterise(id, errors[static_cast<size_t>(id)]);
-  };
-  unsigned count = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < count; ++t) workers.emplace_back(work);
-  for (auto& t : workers) t.join();
-  bool ok = true;
-  for (int id = 0; id < n; ++id) {
-    SDL_Surface* surface = surfaces[static_cast<size_t>(id)];
-    if (!surface) {
-      if (ok) error = errors[static_cast<size_t>(id)];
-      ok = false;
-      continue;
+bool SdlCanvas::prepare(ImageId id, std::string& error) {
+  if (textures_[static_cast<size_t>(id)]) return true;
+  SDL_Surface* surface = rasterise(id, error);
+  return surface && make_texture(id, surface, error);
+}
+
+void SdlCanvas::start_workers(int count) {
+  for (int t = 0; t < count; ++t) workers_.emplace_back([this] { worker(); });
+}
+
+void SdlCanvas::worker() {
+  std::unique_lock<std::mutex> hold(queue_lock_);
+  for (;;) {
+    work_ready_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    ImageId id = queue_.front();
+    queue_.pop_front();
+    Slot& slot = slots_[static_cast<size_t>(id)];
+    if (slot.stage != Stage::queued) continue;
+    slot.stage = Stage::working;
+    hold.unlock();
+    std::string error;
+    SDL_Surface* surface = rasterise(id, error);
+    hold.lock();
+    Slot& done = slots_[static_cast<size_t>(id)];
+    if (done.stage != Stage::working) {
+      // Released while it was being made.
+      if (surface) SDL_FreeSurface(surface);
+    } else if (surface) {
+      done.stage = Stage::rasterised;
+      done.surface = surface;
+    } else {
+      done.stage = Stage::failed;
+      done.error = error;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!tex) {
-      if (ok) error = "image '" + images_.info(id).name + "': cannot make a texture";
-      ok = false;
-      continue;
-    }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (textures_[static_cast<size_t>(id)]) SDL_DestroyTexture(textures_[static_cast<size_t>(id)]);
-    textures_[static_cast<size_t>(id)] = tex;
+    work_done_.notify_all();
   }
+}
+
+void SdlCanvas::request(const std::vector<ImageId>& first, const std::vector<ImageId>& then) {
+  std::lock_guard<std::mutex> hold(queue_lock_);
+  bool any = false;
+  for (const auto* list : {&first, &then})
+    for (ImageId id : *list) {
+      Slot& slot = slots_[static_cast<size_t>(id)];
+      if (textures_[static_cast<size_t>(id)] || slot.stage != Stage::none) continue;
+      slot.stage = Stage::queued;
+      queue_.push_back(id);
+      any = true;
+    }
+  // The images needed first move to the front, in their order.
+  for (auto it = first.rbegin(); it != first.rend(); ++it) {
+    if (slots_[static_cast<size_t>(*it)].stage != Stage::queued) continue;
+    auto at = std::find(queue_.begin(), queue_.end(), *it);
+    if (at != queue_.end()) queue_.erase(at);
+    queue_.push_front(*it);
+  }
+  if (any) work_ready_.notify_all();
+}
+
+void SdlCanvas::release_unless(const std::vector<bool>& keep) {
+  std::lock_guard<std::mutex> hold(queue_lock_);
+  for (size_t id = 0; id < textures_.size(); ++id) {
+    if (keep[id]) continue;
+    Slot& slot = slots_[id];
+    if (slot.surface) SDL_FreeSurface(slot.surface);
+    slot.surface = nullptr;
+    if (slot.stage != Stage::failed) slot.stage = Stage::none;
+    if (textures_[id]) SDL_DestroyTexture(textures_[id]);
+    textures_[id] = nullptr;
+  }
+  queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                              [&](ImageId id) { return slots_[static_cast<size_t>(id)].stage != Stage::queued; }),
+               queue_.end());
+}
+
+bool SdlCanvas::collect(std::string& error) {
+  std::vector<std::pair<ImageId, SDL_Surface*>> made;
+  {
+    std::lock_guard<std::mutex> hold(queue_lock_);
+    for (size_t id = 0; id < slots_.size(); ++id) {
+      Slot& slot = slots_[id];
+      if (slot.stage == Stage::failed) {
+        error = slot.error;
+        return false;
+      }
+      if (slot.stage == Stage::rasterised) {
+        made.emplace_back(static_cast<ImageId>(id), slot.surface);
+        slot.surface = nullptr;
+        slot.stage = Stage::none;
+      }
+    }
+  }
+  bool ok = true;
+  for (auto [id, surface] : made)
+    if (!make_texture(id, surface, error)) ok = false;
   return ok;
+}
+
+bool SdlCanvas::wait_ready(const std::vector<ImageId>& ids, std::string& error) {
+  std::vector<ImageId> missing;
+  for (ImageId id : ids)
+    if (!ready(id)) missing.push_back(id);
+  if (missing.empty()) return true;
+  if (workers_.empty()) {
+    for (ImageId id : missing)
+      if (!prepare(id, error)) return false;
+    return true;
+  }
+  request(missing);
+  for (;;) {
+    if (!collect(error)) return false;
+    bool all = true;
+    for (ImageId id : missing)
+      if (!ready(id)) all = false;
+    if (all) return true;
+    std::unique_lock<std::mutex> hold(queue_lock_);
+    work_done_.wait(hold, [&] {
+      for (ImageId id : missing) {
+        Stage s = slots_[static_cast<size_t>(id)].stage;
+        if (s == Stage::rasterised || s == Stage::failed) return true;
+      }
+      return false;
+    });
+  }
+}
+
+size_t SdlCanvas::texture_bytes() const {
+  size_t bytes = 0;
+  for (size_t id = 0; id < textures_.size(); ++id)
+    if (textures_[id]) {
+      const ImageInfo& info = images_.info(static_cast<ImageId>(id));
+      bytes += static_cast<size_t>(info.frame_w) * info.frames * info.frame_h * 4;
+    }
+  return bytes;
 }
 
 void SdlCanvas::begin_frame(double tilt_degrees) {
   tilt_ = tilt_degrees;
-  SDL_SetRenderTarget(renderer_, scene_);
+  if (tilt_ != 0) {
+    // A tilted frame is drawn into the scene target first and turned onto the screen at its end.
+    if (!scene_) {
+      scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (scene_) SDL_SetTextureScaleMode(scene_, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer_, scene_);
+  }
   SDL_SetRenderDrawColor(renderer_, 20, 40, 24, 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlCanvas::draw_image(ImageId image, int sub_image, double sx, double sy) {
-  std::string error;
-  if (!prepare(image, error)) return;  // checked at start-up; a late failure draws nothing
+  if (!textures_[static_cast<size_t>(image)]) {
+    std::string error;
+    if (!prepare_on_draw) {
+      ++late_;
+      request({image});
+      return;
+    }
+    if (!prepare(image, error)) {
+      // Every file is checked at start; one that still fails to rasterise ends the run.
+      if (draw_error_.empty()) draw_error_ = error;
+      return;
+    }
+  }
   const ImageInfo& info = images_.info(image);
   SDL_Rect src{sub_image * info.frame_w, 0, info.frame_w, info.frame_h};
   SDL_Rect dst{static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy)), info.frame_w, info.frame_h};
@@ -226,27 +353,47 @@ void SdlCanvas::draw_text(Font font, int colour, double sx, double sy, std::stri
 }
 
 void SdlCanvas::end_frame(int64_t) {
+  if (tilt_ == 0 || !scene_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_Rect dst{0, 0, width, height};
-  if (tilt_ == 0) SDL_RenderCopy(renderer_, scene_, nullptr, &dst);
-  else SDL_RenderCopyEx(renderer_, scene_, nullptr, &dst, -tilt_, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyEx(renderer_, scene_, nullptr, &dst, -tilt_, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlCanvas::show_picture(ImageId image) {
+  SDL_SetRenderDrawColor(renderer_, 20, 40, 24, 255);
+  SDL_RenderClear(renderer_);
+  if (image != no_image && textures_[static_cast<size_t>(image)]) {
+    const ImageInfo& info = images_.info(image);
+    SDL_Rect src{0, 0, info.frame_w, info.frame_h};
+    SDL_Rect dst{0, 0, info.frame_w, info.frame_h};
+    SDL_RenderCopy(renderer_, textures_[static_cast<size_t>(image)], &src, &dst);
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 bool SdlCanvas::save_png(const std::string& path, std::string& error) {
+  // The screen holds the picture as shown; a window larger than the game is scaled back to 840 x 600.
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  float scale_x = 1, scale_y = 1;
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  int read_w = static_cast<int>(std::lround(width * scale_x)), read_h = static_cast<int>(std::lround(height * scale_y));
+  if (read_w <= 0 || read_h <= 0 || read_w > out_w || read_h > out_h) read_w = width, read_h = height;
+  SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, read_w, read_h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) {
-    error = "cannot make a picture";
-    return false;
+  bool ok = read && shot &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) == 0;
+  if (ok && read_w == width && read_h == height) SDL_BlitSurface(read, nullptr, shot, nullptr);
+  else if (ok) SDL_BlitScaled(read, nullptr, shot, nullptr);
+  if (!ok) error = "cannot read the picture of " + path + ": " + SDL_GetError();
+  else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+    ok = false;
+    error = "cannot write " + path;
   }
-  SDL_Rect all{0, 0, width, height};
-  SDL_SetRenderTarget(renderer_, scene_);
-  SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-  SDL_FreeSurface(shot);
-  if (!ok) error = "cannot write " + path;
+  if (read) SDL_FreeSurface(read);
+  if (shot) SDL_FreeSurface(shot);
   return ok;
 }
 

@@ -1,5 +1,7 @@
 target_sources(tavik_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl_audio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stand_ins.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/svg_check.cpp
 )
