@@ -97,6 +97,19 @@ double seconds_since_launch() {
   return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+constexpr int write_failed = 4;
+
+// Names the output that failed to be written so far, or returns "". `finish` also pushes
+// out what is still buffered.
+std::string output_failure(std::FILE* trace_out, const std::string& trace_file, bool dumps, bool finish = false) {
+  if (trace_out) {
+    if ((finish && std::fflush(trace_out) != 0) || std::ferror(trace_out)) return "cannot write trace file " + trace_file;
+  } else if (dumps) {
+    if ((finish && std::fflush(stdout) != 0) || std::ferror(stdout)) return "cannot write the state dump to standard output";
+  }
+  return "";
+}
+
 std::string frame_line(int64_t frame, const std::string& body) {
   return "{\"f\":" + std::to_string(frame) + body + "}\n";
 }
@@ -138,13 +151,15 @@ int run_game(const Options& o, const std::string& assets_dir) {
   // Everything that can fail is read before the first frame: arguments, input, assets.
   InputScript script;
   if (!o.input_file.empty()) {
-    std::ifstream in(o.input_file);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(o.input_file, ec)) in.open(o.input_file);
+    std::stringstream ss;
+    if (in) ss << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
       std::fprintf(stderr, "tavik-run: cannot read input file %s\n", o.input_file.c_str());
       return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string error;
     if (!parse_input_script(ss.str(), script, error)) {
       std::fprintf(stderr, "tavik-run: %s: %s\n", o.input_file.c_str(), error.c_str());
@@ -248,7 +263,7 @@ int run_game(const Options& o, const std::string& assets_dir) {
     first_picture_at = seconds_since_launch();
   }
 
-  RecordingAudio silent;
+  RecordingAudio silent(false);
   std::unique_ptr<MixerAudio> mixer;
   if (!o.headless) {
     mixer = std::make_unique<MixerAudio>(*sounds);
@@ -256,7 +271,7 @@ int run_game(const Options& o, const std::string& assets_dir) {
       std::fprintf(stderr, "tavik-run: no sound device (%s): the game plays without sound\n",
                    mixer->why_not().empty() ? "none found" : mixer->why_not().c_str());
   }
-  StandInAds ads;
+  StandInAds ads(false);
   ScriptedDialogs dialogs(o.answers);
   RecordingUrls urls;
   StderrLog log;
@@ -286,7 +301,7 @@ int run_game(const Options& o, const std::string& assets_dir) {
 
   std::set<int64_t> dumps(o.dump_at.begin(), o.dump_at.end());
   std::optional<int64_t> limit = o.frames;
-  if (!limit && o.headless) limit = 600;
+  if (!limit && o.headless) limit = default_headless_frames;
   ScriptedPointer scripted;
   ScriptedPointer mouse;  // the window's pointer, folded from one poll's events in their order
   std::vector<InputEvent> polled;
@@ -395,8 +410,20 @@ int run_game(const Options& o, const std::string& assets_dir) {
       std::string line = frame_line(f, state_dump(world));
       std::fputs(line.c_str(), trace_out ? trace_out : stdout);
     }
+    // A trace, dump or picture that cannot be written ends the run: a cut output is never a
+    // normal end.
+    if (std::string failed = output_failure(trace_out, o.trace_file, !dumps.empty()); !failed.empty()) {
+      std::fprintf(stderr, "tavik-run: %s\n", failed.c_str());
+      status = write_failed;
+      break;
+    }
     for (auto& [sf, path] : o.screenshots)
-      if (sf == f && !canvas->save_png(path, error)) std::fprintf(stderr, "tavik-run: %s\n", error.c_str());
+      if (sf == f && !canvas->save_png(path, error)) {
+        std::fprintf(stderr, "tavik-run: %s\n", error.c_str());
+        status = write_failed;
+        running = false;
+        break;
+      }
     if (!o.headless) {
       SDL_RenderPresent(renderer);
       next_frame += frame_time;
@@ -413,6 +440,14 @@ int run_game(const Options& o, const std::string& assets_dir) {
     if (!o.headless)
       std::fprintf(stderr, "renderer %s, window at %.3f s, first picture at %.3f s, images drawn late %d\n",
                    renderer_name.c_str(), window_at, first_picture_at, canvas->late_images());
+  }
+  if (status == 0) {
+    std::string failed = output_failure(trace_out, o.trace_file, !dumps.empty(), true);
+    if (trace_out && std::fclose(trace_guard.release()) != 0 && failed.empty()) failed = "cannot write trace file " + o.trace_file;
+    if (!failed.empty()) {
+      std::fprintf(stderr, "tavik-run: %s\n", failed.c_str());
+      status = write_failed;
+    }
   }
   canvas.reset();
   mixer.reset();

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace tavik {
@@ -14,11 +15,43 @@ bool parse_number(const std::string& s, T& out) {
   return ec == std::errc() && ptr == s.data() + s.size();
 }
 
+// A finite number: "nan" and "inf" are not points on the screen.
 bool parse_real(const std::string& s, double& out) {
   if (s.empty()) return false;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size();
+  return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
 }
+
+// A word quoted in a message, cut when it is long, so an error stays one short line.
+std::string quote(const std::string& s) {
+  constexpr size_t keep = 60;
+  return "'" + s.substr(0, keep) + (s.size() > keep ? "...'" : "'");
+}
+
+// Items of a comma list, empty ones included ("1," has two items, the second empty).
+std::vector<std::string> comma_items(const std::string& s) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    size_t at = s.find(',', start);
+    out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return out;
+    start = at + 1;
+  }
+}
+
+}  // namespace
+
+SetRange set_range(std::string_view name) {
+  // The banana count, the revive price and the two clocks grow in play: a billion leaves room
+  // for the price to double and the clocks to run for years of frames. Every other value is a
+  // flag, a stock, a level, a theme or a small counter.
+  for (std::string_view big : {"score", "s", "mts", "secondtime"})
+    if (name == big) return {0, 1000000000};
+  return {0, 1000000};
+}
+
+namespace {
 
 }  // namespace
 
@@ -70,28 +103,35 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     } else if (a == "--frames") {
       int64_t n;
       if (!need(i, a, v)) return false;
-      if (!parse_number(v, n) || n < 0) return error = "--frames needs a whole number of at least 0, not '" + v + "'", false;
+      if (!parse_number(v, n) || n < 0) return error = "--frames needs a whole number of at least 0, not " + quote(v), false;
       o.frames = n;
     } else if (a == "--seed") {
       uint64_t n;
       if (!need(i, a, v)) return false;
-      if (!parse_number(v, n)) return error = "--seed needs a whole number, not '" + v + "'", false;
+      if (!parse_number(v, n)) return error = "--seed needs a whole number, not " + quote(v), false;
       o.seed = n;
     } else if (a == "--room") {
       if (!need(i, a, v)) return false;
       auto r = room_from_name(v);
-      if (!r || *r == Room::startup) return error = "unknown room '" + v + "'", false;
+      if (!r || *r == Room::startup) return error = "unknown room " + quote(v), false;
       o.room = r;
     } else if (a == "--set") {
       if (!need(i, a, v)) return false;
       size_t eq = v.find('=');
       int value;
-      if (eq == std::string::npos) return error = "--set needs NAME=VALUE, not '" + v + "'", false;
+      if (eq == std::string::npos) return error = "--set needs NAME=VALUE, not " + quote(v), false;
       std::string name = v.substr(0, eq);
       GameState probe;
-      if (!probe.find(name) && name != "playername") return error = "unknown game-state value '" + name + "'", false;
+      if (!probe.find(name) && name != "playername") return error = "unknown game-state value " + quote(name), false;
       if (name != "playername" && !parse_number(v.substr(eq + 1), value))
-        return error = "--set " + name + " needs a whole number, not '" + v.substr(eq + 1) + "'", false;
+        return error = "--set " + name + " needs a whole number, not " + quote(v.substr(eq + 1)), false;
+      if (name != "playername") {
+        SetRange r = set_range(name);
+        if (value < r.lo || value > r.hi)
+          return error = "--set " + name + " takes " + std::to_string(r.lo) + " to " + std::to_string(r.hi) + ", not " +
+                         std::to_string(value),
+                 false;
+      }
       o.sets.emplace_back(name, v.substr(eq + 1));
     } else if (a == "--input") {
       if (!need(i, a, o.input_file)) return false;
@@ -99,28 +139,34 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       if (!need(i, a, o.trace_file)) return false;
     } else if (a == "--dump-at") {
       if (!need(i, a, v)) return false;
-      std::stringstream ss(v);
-      std::string item;
-      while (std::getline(ss, item, ',')) {
+      for (const std::string& item : comma_items(v)) {
         int64_t f;
-        if (!parse_number(item, f) || f < 0) return error = "--dump-at needs frame numbers, not '" + item + "'", false;
+        if (!parse_number(item, f) || f < 1) return error = "--dump-at needs frame numbers from 1, not " + quote(item), false;
         o.dump_at.push_back(f);
       }
-      if (o.dump_at.empty()) return error = "--dump-at needs frame numbers", false;
     } else if (a == "--screenshot") {
       if (!need(i, a, v)) return false;
       size_t colon = v.find(':');
       int64_t f;
-      if (colon == std::string::npos || !parse_number(v.substr(0, colon), f) || f < 0 || colon + 1 >= v.size())
-        return error = "--screenshot needs F:PATH, not '" + v + "'", false;
+      if (colon == std::string::npos || !parse_number(v.substr(0, colon), f) || f < 1 || colon + 1 >= v.size())
+        return error = "--screenshot needs F:PATH with F from 1, not " + quote(v), false;
       o.screenshots.emplace_back(f, v.substr(colon + 1));
     } else if (a == "--answer") {
       if (!need(i, a, v)) return false;
       o.answers.push_back(v);
     } else {
-      error = "unknown option '" + a + "' (try --help)";
+      error = "unknown option " + quote(a) + " (try --help)";
       return false;
     }
+  }
+  // A dump or a picture of a frame that never runs would silently be missing.
+  std::optional<int64_t> last = o.frames;
+  if (!last && o.headless) last = default_headless_frames;
+  if (last) {
+    for (int64_t f : o.dump_at)
+      if (f > *last) return error = "--dump-at " + std::to_string(f) + " lies past the last frame, " + std::to_string(*last), false;
+    for (auto& [f, path] : o.screenshots)
+      if (f > *last) return error = "--screenshot " + std::to_string(f) + " lies past the last frame, " + std::to_string(*last), false;
   }
   return true;
 }
@@ -143,12 +189,12 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
       return false;
     };
     int64_t f;
-    if (!parse_number(w[0], f) || f < 1) return fail("the frame must be a whole number from 1, not '" + w[0] + "'");
+    if (!parse_number(w[0], f) || f < 1) return fail("the frame must be a whole number from 1, not " + quote(w[0]));
     if (f < last) return fail("frames must not go backwards");
     last = f;
     InputEvent e{};
     if (w.size() >= 2 && (w[1] == "down" || w[1] == "move")) {
-      if (w.size() != 4) return fail("'" + w[1] + "' needs X and Y");
+      if (w.size() != 4) return fail(quote(w[1]) + " needs X and Y");
       if (!parse_real(w[2], e.x) || !parse_real(w[3], e.y)) return fail("X and Y must be numbers");
       if (e.x < 0 || e.x > 840 || e.y < 0 || e.y > 600) return fail("the point lies outside the 840 x 600 screen");
       e.type = w[1] == "down" ? InputEvent::down : InputEvent::move;

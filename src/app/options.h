@@ -27,6 +27,15 @@ struct Options {
   bool help = false;
 };
 
+constexpr int64_t default_headless_frames = 600;
+
+// The values `--set NAME=VALUE` accepts for a whole-number game-state value: the game's own
+// values stay far inside, and nothing the game adds to them can overflow.
+struct SetRange {
+  int lo, hi;
+};
+SetRange set_range(std::string_view name);
+
 // Parses the arguments; false with a one-line `error` naming the problem.
 bool parse_options(const std::vector<std::string>& args, Options& out, std::string& error);
 const char* usage_text();

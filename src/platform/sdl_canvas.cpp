@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 #include <fstream>
 #include <sstream>
@@ -373,6 +374,47 @@ void SdlCanvas::show_picture(ImageId image) {
   SDL_RenderPresent(renderer_);
 }
 
+namespace {
+
+// An SDL stream that collects what is written into memory, so that a picture is encoded whole
+// before its file is written, and every write of the file can be checked.
+Sint64 memory_size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 memory_seek(SDL_RWops*, Sint64, int) { return -1; }
+size_t memory_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t memory_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size * count);
+  return count;
+}
+int memory_close(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+bool encode_png(SDL_Surface* shot, std::vector<uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->size = memory_size;
+  rw->seek = memory_seek;
+  rw->read = memory_read;
+  rw->write = memory_write;
+  rw->close = memory_close;
+  rw->hidden.unknown.data1 = &out;
+  return IMG_SavePNG_RW(shot, rw, 1) == 0 && !out.empty();
+}
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok &= std::fflush(f) == 0;
+  ok &= std::fclose(f) == 0;
+  return ok;
+}
+
+}  // namespace
+
 bool SdlCanvas::save_png(const std::string& path, std::string& error) {
   // The screen holds the picture as shown; a window larger than the game is scaled back to 840 x 600.
   int out_w = 0, out_h = 0;
@@ -388,9 +430,13 @@ bool SdlCanvas::save_png(const std::string& path, std::string& error) {
   if (ok && read_w == width && read_h == height) SDL_BlitSurface(read, nullptr, shot, nullptr);
   else if (ok) SDL_BlitScaled(read, nullptr, shot, nullptr);
   if (!ok) error = "cannot read the picture of " + path + ": " + SDL_GetError();
-  else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+  std::vector<uint8_t> png;
+  if (ok && !encode_png(shot, png)) {
     ok = false;
-    error = "cannot write " + path;
+    error = "cannot make the picture for " + path;
+  } else if (ok && !write_file(path, png)) {
+    ok = false;
+    error = "cannot write picture file " + path;
   }
   if (read) SDL_FreeSurface(read);
   if (shot) SDL_FreeSurface(shot);

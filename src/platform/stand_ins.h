@@ -6,7 +6,9 @@
 #include "model/services.h"
 
 // The game's own layers for services that have no library on this machine, and the recorders
-// of a headless run. They show nothing and keep what they were asked, for tests.
+// of a headless run. They show nothing. Tests make them keep what they were asked; the game
+// makes them keep nothing (the world writes every call to the trace itself), so a long run's
+// memory stays flat.
 namespace tavik {
 
 // The advertising service: a banner and interstitials by event name. No network of ads
@@ -17,22 +19,37 @@ class StandInAds : public Ads {
     std::string op;
     std::vector<std::string> args;
   };
+  explicit StandInAds(bool keep_calls = true) : keep_(keep_calls) {}
   void enable_banner(int x, int y, int index) override {
-    calls.push_back({"enable_banner", {std::to_string(x), std::to_string(y), std::to_string(index)}});
+    if (keep_) calls.push_back({"enable_banner", {std::to_string(x), std::to_string(y), std::to_string(index)}});
   }
-  void preload_interstitial(const std::string& event) override { calls.push_back({"preload", {event}}); }
-  void fire_interstitial(const std::string& event) override { calls.push_back({"fire", {event}}); }
+  void preload_interstitial(const std::string& event) override {
+    if (keep_) calls.push_back({"preload", {event}});
+  }
+  void fire_interstitial(const std::string& event) override {
+    if (keep_) calls.push_back({"fire", {event}});
+  }
   std::vector<Call> calls;
+
+ private:
+  bool keep_;
 };
 
 // Sound calls of a headless run: nothing plays.
 class RecordingAudio : public Audio {
  public:
-  void play(Sound s) override { calls.push_back("play " + std::string(sound_name(s))); }
-  void loop(Sound s) override { calls.push_back("loop " + std::string(sound_name(s))); }
-  void stop(Sound s) override { calls.push_back("stop " + std::string(sound_name(s))); }
-  void stop_all() override { calls.push_back("stop_all"); }
+  explicit RecordingAudio(bool keep_calls = true) : keep_(keep_calls) {}
+  void play(Sound s) override { keep("play " + std::string(sound_name(s))); }
+  void loop(Sound s) override { keep("loop " + std::string(sound_name(s))); }
+  void stop(Sound s) override { keep("stop " + std::string(sound_name(s))); }
+  void stop_all() override { keep("stop_all"); }
   std::vector<std::string> calls;
+
+ private:
+  void keep(std::string call) {
+    if (keep_) calls.push_back(std::move(call));
+  }
+  bool keep_;
 };
 
 // The modal prompt answered from a list (the command line's --answer), cancelled when it runs out.
