@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 200000;
   Registry reg;
   for (Kind k : {Kind::banana, Kind::road1, Kind::enemy1}) {
-    reg.kind(k).box = Box{0, 0, 36, 36};
-    reg.kind(k).on_step = scroll_step;
+    reg.edit(k).box = Box{0, 0, 36, 36};
+    reg.edit(k).on_step = scroll_step;
   }
-  reg.kind(Kind::monkey).box = Box{10, 0, 56, 66};
-  reg.kind(Kind::road1).solid = true;
+  reg.edit(Kind::monkey).box = Box{10, 0, 56, 66};
+  reg.edit(Kind::road1).solid = true;
   reg.on_contact(Kind::monkey, Kind::banana, collect);
   reg.on_contact(Kind::banana, Kind::monkey, touched);
   reg.on_contact(Kind::monkey, Kind::enemy1, collect);

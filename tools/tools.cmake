@@ -4,7 +4,7 @@ target_link_libraries(svg2png PRIVATE PkgConfig::SDL2)
 
 # Runtime speed: a room of 300 scrolling entities with contact handlers.
 add_executable(bench-runtime ${CMAKE_CURRENT_LIST_DIR}/bench_runtime.cpp)
-target_link_libraries(bench-runtime PRIVATE tavik_core)
+target_link_libraries(bench-runtime PRIVATE tavik_model)
 
 # Every image of the manifests in one PNG grid with its name, for reviewing the art.
 add_executable(contact-sheet ${CMAKE_CURRENT_LIST_DIR}/contact_sheet.cpp)

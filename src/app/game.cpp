@@ -19,7 +19,7 @@
 
 #include "app/image_plan.h"
 #include "model/registry.h"
-#include "model/rooms.h"
+#include "app/assembly.h"
 #include "model/world.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_canvas.h"
@@ -49,7 +49,7 @@ std::vector<std::string> image_problems(const Registry& reg, const ImageBank& im
   std::vector<std::string> problems;
   for (int i = 0; i < kind_count; ++i) {
     const KindDef& d = reg.kind(static_cast<Kind>(i));
-    if (!d.image.empty() && images.find(d.image) == no_image)
+    if (*d.image && images.find(d.image) == no_image)
       problems.push_back("kind '" + std::string(kind_name(static_cast<Kind>(i))) + "' names image '" + d.image +
                          "', which no manifest lists");
   }

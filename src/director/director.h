@@ -3,14 +3,18 @@
 
 namespace tavik {
 
+class Registry;
 class World;
 struct Entity;
 
-// The level director's own fields, in Entity::var.
-namespace director_var {
-constexpr int v = 0;  // pass mode: 0 first pass, 1 random pass
-constexpr int i = 1;  // the chunk being played in the random pass, 1 to 10
-}  // namespace director_var
+// Defines the director's kind.
+void register_director_kinds(Registry& r);
+
+// The level director's own fields.
+struct DirectorFields {
+  int v;  // pass mode: 0 first pass, 1 random pass
+  int i;  // the chunk being played in the random pass, 1 to 10
+};
 
 // The timers of the director.
 constexpr int schedule_tick_timer = 0;  // the schedule tick, every 16 frames

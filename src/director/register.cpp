@@ -7,9 +7,6 @@
 namespace tavik {
 namespace {
 
-using director_var::i;
-using director_var::v;
-
 int pick_chunk(World& w) { return w.pick_one({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 
 // Performs one step's actions in their order: spawns, the end step's theme write and,
@@ -25,8 +22,8 @@ void perform(World& w, Entity& self, const StepList& list, const Step& step) {
         w.state.bg = act.x;
         break;
       case Op::jump:
-        self.var[i] = pick_chunk(w);
-        w.state.secondtime = level::start_of(static_cast<int>(self.var[i]));
+        self.fields<DirectorFields>().i = pick_chunk(w);
+        w.state.secondtime = level::start_of(self.fields<DirectorFields>().i);
         break;
     }
   }
@@ -41,8 +38,7 @@ void play(World& w, Entity& self, const StepList& list, size_t begin, size_t end
 
 void creater_create(World& w, Entity& self) {
   w.state.mts = 0;
-  self.var[v] = 0;
-  self.var[i] = 1;
+  self.fields<DirectorFields>() = {.v = 0, .i = 1};
   self.timer[distance_timer] = 2;
   self.timer[schedule_tick_timer] = 5;
 }
@@ -57,21 +53,22 @@ void creater_timer(World& w, Entity& self, int timer) {
   self.timer[schedule_tick_timer] = 16;
   w.state.secondtime += 50;
   const Schedule& sched = director_schedule(w);
+  DirectorFields& f = self.fields<DirectorFields>();
   // A clock set back to 0 during the random pass starts the level again from its first pass.
-  if (self.var[v] == 1 && w.state.secondtime == 50) self.var[v] = 0;
-  if (self.var[v] == 0) {
+  if (f.v == 1 && w.state.secondtime == 50) f.v = 0;
+  if (f.v == 0) {
     play(w, self, sched.first, 0, sched.first.size);
     if (w.state.secondtime > level::last_time) {
-      self.var[v] = 1;
-      self.var[i] = pick_chunk(w);
-      w.state.secondtime = level::start_of(static_cast<int>(self.var[i]));
+      f.v = 1;
+      f.i = pick_chunk(w);
+      w.state.secondtime = level::start_of(f.i);
     }
   }
-  if (self.var[v] == 1) {
+  if (f.v == 1) {
     // The blocks after the current one are still reached in this tick, with the chunk and
     // clock that a jump has just set.
     for (int k = 1; k <= level::chunk_count; ++k)
-      if (self.var[i] == k) play(w, self, sched.random, sched.block[k - 1], sched.block[k]);
+      if (f.i == k) play(w, self, sched.random, sched.block[k - 1], sched.block[k]);
   }
 }
 
@@ -84,18 +81,16 @@ void creater_draw(World& w, Entity&) {
 }  // namespace
 
 const Schedule& director_schedule(const World& w) {
-  const void* data = w.def(Kind::creater).data;
-  return data ? *static_cast<const Schedule*>(data) : level_schedule();
+  const Schedule* s = w.def(Kind::creater).data.get<Schedule>();
+  return s ? *s : level_schedule();
 }
 
 void register_director_kinds(Registry& r) {
-  KindDef& d = r.kind(Kind::creater);
-  d.image.clear();
-  d.depth = depth::hud + 10;
-  d.data = &level_schedule();
-  d.on_create = creater_create;
-  d.on_timer = creater_timer;
-  d.on_draw = creater_draw;
+  r.define(Kind::creater, {.depth = depth::hud + 10,
+                           .data = &level_schedule(),
+                           .on_create = creater_create,
+                           .on_timer = creater_timer,
+                           .on_draw = creater_draw});
 }
 
 }  // namespace tavik

@@ -30,7 +30,7 @@ add_custom_command(
   COMMENT "Generating the level table from data/level"
   VERBATIM)
 
-target_sources(tavik_core PRIVATE
+target_sources(tavik_director PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${TAVIK_LEVEL_DATA}
 )

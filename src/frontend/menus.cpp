@@ -1,6 +1,6 @@
 // The menu rooms' items sliding in, the screen shake, the play and help buttons, the help screen
 // and the dancers of the dance cut-scenes.
-#include "model/registry.h"
+#include "frontend/register.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -41,7 +41,7 @@ constexpr MenuItem title_row{title_slide};
 constexpr MenuItem share_row{share_slide};
 constexpr MenuItem tweet_row{tweet_slide};
 
-const MenuItem& item(World& w, const Entity& e) { return Registry::data<MenuItem>(w.def(e.kind)); }
+const MenuItem& item(World& w, const Entity& e) { return w.row<MenuItem>(e); }
 
 void slide(Entity& e, const Slide& s) {
   double& v = s.axis == Slide::along_x ? e.x : e.y;
@@ -59,28 +59,34 @@ void play_hold(World& w, Entity& e) {
 void help_press(World& w, Entity&) { w.go_to_room(Room::rhelp); }
 
 // The small picture shakes the screen once as it lands.
-constexpr int shaken = 0;
-void smallchar_create(World&, Entity& e) { e.var[shaken] = 0; }
+struct SmallcharFields {
+  int shaken;
+};
+void smallchar_create(World&, Entity& e) { e.fields<SmallcharFields>().shaken = 0; }
 void smallchar_step(World& w, Entity& e) {
   slide(e, item(w, e).slide);
-  if (e.y > -20 && e.var[shaken] == 0) {
+  int& shaken = e.fields<SmallcharFields>().shaken;
+  if (e.y > -20 && shaken == 0) {
     w.spawn(K::shake, e.x, e.y);
-    e.var[shaken] = 1;
+    shaken = 1;
   }
 }
 
-constexpr int amt = 0;
-void shake_create(World&, Entity& e) { e.var[amt] = 5; }
+struct ShakeFields {
+  double amt;  // the tilt's reach in degrees, shrinking every frame
+};
+void shake_create(World&, Entity& e) { e.fields<ShakeFields>().amt = 5; }
 void shake_step(World& w, Entity& e) {
-  w.screen_tilt = -e.var[amt] + 2 * w.random_real(0, e.var[amt]);
-  e.var[amt] -= 0.5;
-  if (e.var[amt] <= 0) w.destroy_entity(e);
+  double& amt = e.fields<ShakeFields>().amt;
+  w.screen_tilt = -amt + 2 * w.random_real(0, amt);
+  amt -= 0.5;
+  if (amt <= 0) w.destroy_entity(e);
 }
 void shake_destroy(World& w, Entity&) { w.screen_tilt = 0; }
 
 void help_screen_create(World& w, Entity& e) {
   e.anim_speed = 0.05;
-  if (w.state.soundoff == 0) w.loop_sound(Sound::help_and_setting_page);
+  loop_if_on(w, Sound::help_and_setting_page);
   w.stop_sound(Sound::menu_bg1);
 }
 
@@ -105,47 +111,39 @@ constexpr Dancer gangnam2_row{Room::room10, false};
 void dancer_create(World& w, Entity& e) {
   e.anim_speed = 0.35;
   e.timer[0] = 120;
-  if (Registry::data<Dancer>(w.def(e.kind)).stops_help_music) w.stop_sound(Sound::help_and_setting_page);
+  if (w.row<Dancer>(e).stops_help_music) w.stop_sound(Sound::help_and_setting_page);
 }
-void dancer_timer(World& w, Entity& e, int) { w.go_to_room(Registry::data<Dancer>(w.def(e.kind)).enters); }
+void dancer_timer(World& w, Entity& e, int) { w.go_to_room(w.row<Dancer>(e).enters); }
 
 }  // namespace
 
-void register_menu_kinds(Registry& r) {
+void define_menu_kinds(Registry& r) {
   struct Row {
     Kind kind;
     const MenuItem* item;
   };
-  for (Row row : {Row{K::play, &play_row}, Row{K::play1, &play1_row}, Row{K::play2, &play2_row}}) {
-    r.kind(row.kind).data = row.item;
-    r.kind(row.kind).on_step = slide_step;
-    r.kind(row.kind).on_hold = play_hold;
-  }
-  for (Row row : {Row{K::help, &help_row}, Row{K::settings1, &help_row}, Row{K::character, &character_row},
-                  Row{K::tavikrun, &title_row}, Row{K::star, &share_row}, Row{K::facebook_button, &share_row},
-                  Row{K::twitter, &tweet_row}}) {
-    r.kind(row.kind).data = row.item;
-    r.kind(row.kind).on_step = slide_step;
-  }
-  r.kind(K::help).on_press = help_press;
-  r.kind(K::smallchar).data = &smallchar_row;
-  r.kind(K::smallchar).on_create = smallchar_create;
-  r.kind(K::smallchar).on_step = smallchar_step;
-  r.kind(K::shake).on_create = shake_create;
-  r.kind(K::shake).on_step = shake_step;
-  r.kind(K::shake).on_destroy = shake_destroy;
-  r.kind(K::help1).on_create = help_screen_create;
-  r.kind(K::help1).on_press = help_screen_press;
+  for (Row row : {Row{K::play, &play_row}, Row{K::play1, &play1_row}, Row{K::play2, &play2_row}})
+    r.define(row.kind, {.image = kind_name(row.kind), .data = row.item, .on_step = slide_step, .on_hold = play_hold});
+  r.define(K::help, {.image = "help", .data = &help_row, .on_step = slide_step, .on_press = help_press});
+  // Items that only slide in. The share buttons are drawn over the settings overlay where it
+  // stands in a menu.
+  for (Row row : {Row{K::settings1, &help_row}, Row{K::character, &character_row}, Row{K::tavikrun, &title_row},
+                  Row{K::star, &share_row}})
+    r.define(row.kind, {.image = kind_name(row.kind), .data = row.item, .on_step = slide_step});
+  for (Row row : {Row{K::facebook_button, &share_row}, Row{K::twitter, &tweet_row}})
+    r.define(row.kind,
+             {.image = kind_name(row.kind), .depth = depth::overlay_item, .data = row.item, .on_step = slide_step});
+  r.define(K::smallchar,
+           {.image = "smallchar", .data = &smallchar_row, .on_create = smallchar_create, .on_step = smallchar_step});
+  r.define(K::shake, {.on_create = shake_create, .on_destroy = shake_destroy, .on_step = shake_step});
+  r.define(K::help1, {.image = "help1", .on_create = help_screen_create, .on_press = help_screen_press});
   struct DancerRow {
     Kind kind;
     const Dancer* row;
   };
   for (DancerRow d : {DancerRow{K::gangnam1_dancer, &gangnam1_row}, DancerRow{K::room10_dancer, &room10_row},
-                      DancerRow{K::room11_dancer, &room11_row}, DancerRow{K::gangnam2_dancer, &gangnam2_row}}) {
-    r.kind(d.kind).data = d.row;
-    r.kind(d.kind).on_create = dancer_create;
-    r.kind(d.kind).on_timer = dancer_timer;
-  }
+                      DancerRow{K::room11_dancer, &room11_row}, DancerRow{K::gangnam2_dancer, &gangnam2_row}})
+    r.define(d.kind, {.image = kind_name(d.kind), .data = d.row, .on_create = dancer_create, .on_timer = dancer_timer});
 }
 
 }  // namespace tavik

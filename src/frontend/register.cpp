@@ -1,17 +1,13 @@
-#include "model/registry.h"
+#include "frontend/register.h"
 
 namespace tavik {
 
-void register_startup_kinds(Registry& r);
-void register_menu_kinds(Registry& r);
-void register_hud_kinds(Registry& r);
-void register_revive_kinds(Registry& r);
-
 void register_frontend_kinds(Registry& r) {
-  register_startup_kinds(r);
-  register_menu_kinds(r);
-  register_hud_kinds(r);
-  register_revive_kinds(r);
+  define_startup_kinds(r);
+  define_menu_kinds(r);
+  define_hud_kinds(r);
+  define_revive_kinds(r);
+  define_screen_kinds(r);
 }
 
 }  // namespace tavik

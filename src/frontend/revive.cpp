@@ -1,6 +1,7 @@
 // After a death: the revive offer with its gauge, and the game-over screen. Both stand over the
 // frozen run; their buttons are painted into their pictures and tested as tap areas.
-#include "model/registry.h"
+#include "frontend/register.h"
+#include "model/characters.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -16,7 +17,7 @@ struct Area {
 };
 
 // The overlays are spawned at (0, 0) and cover the run room's whole view.
-constexpr Box whole_view{-200, 0, 640, 600};
+constexpr Box whole_view{run_view_left, 0, run_view_left + screen_width, screen_height};
 
 constexpr Area revive_area{42, 336, 252, 354};
 constexpr Area close_area{322, 408, 116, 192};
@@ -26,26 +27,12 @@ constexpr Area retry_area{264, 500, 326, 390};
 
 constexpr int gauge_frames = 40;
 
-struct Revival {
-  int GameState::*marker;
-  Kind respawn;
-};
-constexpr Revival revivals[] = {{&GameState::d, K::monkey_respawn},
-                                {&GameState::d1, K::heromonkey_respawn},
-                                {&GameState::d2, K::heromonkey1_respawn}};
-
-struct HomeRoom {
-  int GameState::*marker;
-  Room room;
-};
-constexpr HomeRoom home_rooms[] = {{&GameState::d, Room::menu}, {&GameState::d1, Room::menu1}, {&GameState::d2, Room::menu2}};
-
 void offer_create(World& w, Entity& self) {
   self.timer[0] = gauge_frames;
   w.ad_fire("level_failed");
   w.spawn(K::meter, -20, 250);
   w.stop_sound(Sound::play_bg1);
-  if (w.state.soundoff == 0) w.play_sound(Sound::try_agin_no_loop);
+  play_if_on(w, Sound::try_agin_no_loop);
 }
 
 void offer_timer(World& w, Entity&, int timer) {
@@ -55,7 +42,7 @@ void offer_timer(World& w, Entity&, int timer) {
 // Both ways out of the offer bring the run music back.
 void offer_destroy(World& w, Entity&) {
   w.stop_sound(Sound::try_agin_no_loop);
-  if (w.state.soundoff == 0) w.loop_sound(Sound::play_bg1);
+  loop_if_on(w, Sound::play_bg1);
 }
 
 void offer_press(World& w, Entity& self) {
@@ -66,15 +53,15 @@ void offer_press(World& w, Entity& self) {
     if (g.s <= g.score) {
       w.wake_all();
       w.destroy_entity(self);
-      for (const Revival& r : revivals)
-        if (g.*(r.marker) == 1) {
-          w.spawn(r.respawn, 0, 150);
+      for (const Character& ch : characters)
+        if (g.*(ch.marker) == 1) {
+          w.spawn(ch.respawn, 0, 150);
           w.spawn(K::power, self.x, self.y);
         }
       g.score -= g.s;
       g.s *= 2;
     }
-    for (Kind k : {K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}) w.destroy_all(k);
+    w.destroy_all(Group::backdrop);
     w.destroy_all(K::meter);
   }
   if (close_area.holds(tx, ty)) {
@@ -110,11 +97,11 @@ void game_over_create(World& w, Entity&) {
 void game_over_press(World& w, Entity&) {
   const double tx = w.touch_x(), ty = w.touch_y();
   if (home_area.holds(tx, ty))
-    for (const HomeRoom& h : home_rooms)
-      if (w.state.*(h.marker) == 1) w.go_to_room(h.room);
+    for (const Character& ch : characters)
+      if (w.state.*(ch.marker) == 1) w.go_to_room(ch.menu_room);
   if (retry_area.holds(tx, ty)) {
     w.restart_room();
-    if (w.state.soundoff == 0) w.loop_sound(Sound::play_bg1);
+    loop_if_on(w, Sound::play_bg1);
   }
 }
 
@@ -129,22 +116,22 @@ void game_over_draw(World& w, Entity& self) {
 
 }  // namespace
 
-void register_revive_kinds(Registry& r) {
-  KindDef& offer = r.kind(K::nevergiveup);
-  offer.box = whole_view;
-  offer.on_create = offer_create;
-  offer.on_timer = offer_timer;
-  offer.on_destroy = offer_destroy;
-  offer.on_press = offer_press;
-  offer.on_draw = offer_draw;
-
-  r.kind(K::meter).on_create = meter_create;
-
-  KindDef& over = r.kind(K::oops);
-  over.box = whole_view;
-  over.on_create = game_over_create;
-  over.on_press = game_over_press;
-  over.on_draw = game_over_draw;
+void define_revive_kinds(Registry& r) {
+  r.define(K::nevergiveup, {.image = "nevergiveup",
+                            .box = whole_view,
+                            .depth = depth::overlay,
+                            .on_create = offer_create,
+                            .on_destroy = offer_destroy,
+                            .on_timer = offer_timer,
+                            .on_press = offer_press,
+                            .on_draw = offer_draw});
+  r.define(K::meter, {.image = "meter", .depth = depth::overlay_item, .on_create = meter_create});
+  r.define(K::oops, {.image = "oops",
+                     .box = whole_view,
+                     .depth = depth::overlay,
+                     .on_create = game_over_create,
+                     .on_press = game_over_press,
+                     .on_draw = game_over_draw});
 }
 
 }  // namespace tavik

@@ -1,9 +1,8 @@
-target_sources(tavik_core PRIVATE
+target_sources(tavik_frontend PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/revive.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
 )

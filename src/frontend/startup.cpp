@@ -1,6 +1,8 @@
 // The game state's start values, the game-start handler, the mute watcher, the music starters
 // and the screen-layer setter.
-#include "model/registry.h"
+#include "frontend/register.h"
+#include "model/characters.h"
+#include "model/items.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -12,20 +14,10 @@ void onlyscore_create(World& w, Entity&) {
   GameState& g = w.state;
   g.score = 0;
   g.s = 30;
-  for (int* v : {&g.secondtime, &g.soundoff, &g.scoreshow, &g.bg, &g.v1,
-                 // stocks
-                 &g.boost, &g.zx, &g.magnet4, &g.bike, &g.glider, &g.bigmonkey1, &g.rhino, &g.car, &g.bird,
-                 // active flags
-                 &g.booster1, &g.zx1, &g.magnet1, &g.monkeybike, &g.glidermonkey, &g.bigmonkey, &g.rhinoride,
-                 &g.monkeycar, &g.monkeybird,
-                 // engaged flags
-                 &g.be, &g.zxe, &g.me, &g.bke, &g.ge, &g.bge, &g.re, &g.ce, &g.bde,
-                 // duration levels
-                 &g.fortime1, &g.fortime2, &g.fortime3, &g.fortime4, &g.fortime5, &g.fortime6, &g.fortime7,
-                 &g.fortime8, &g.fortime9,
-                 // characters
-                 &g.c, &g.c1, &g.c2, &g.d, &g.d1, &g.d2})
-    *v = 0;
+  for (int* v : {&g.secondtime, &g.soundoff, &g.scoreshow, &g.bg, &g.v1}) *v = 0;
+  for (const Item& it : items) g.*(it.stock) = g.*(it.active) = g.*(it.engaged) = 0;
+  for (int GameState::*level : duration_levels) g.*level = 0;
+  for (const Character& ch : characters) g.*(ch.guard) = g.*(ch.marker) = 0;
 }
 
 // Runs once in the life of the app: the banner goes up and the promo tiles start untapped.
@@ -47,18 +39,17 @@ void mute_step(World& w, Entity&) {
 
 void run_music_create(World& w, Entity&) { w.loop_sound(Sound::play_bg1); }
 void menu_music_create(World& w, Entity&) { w.loop_sound(Sound::menu_bg1); }
-void gui_scale_step(World& w, Entity&) { w.set_layer_size(840, 600); }
+void gui_scale_step(World& w, Entity&) { w.set_layer_size(screen_width, screen_height); }
 
 }  // namespace
 
-void register_startup_kinds(Registry& r) {
-  r.kind(Kind::onlyscore).on_create = onlyscore_create;
-  r.kind(Kind::menu_boot).on_game_start = menu_boot_game_start;
-  r.kind(Kind::mute).on_create = mute_create;
-  r.kind(Kind::mute).on_step = mute_step;
-  r.kind(Kind::run_music).on_create = run_music_create;
-  r.kind(Kind::menu_music).on_create = menu_music_create;
-  r.kind(Kind::gui_scale).on_step = gui_scale_step;
+void define_startup_kinds(Registry& r) {
+  r.define(Kind::onlyscore, {.on_create = onlyscore_create});
+  r.define(Kind::menu_boot, {.on_game_start = menu_boot_game_start});
+  r.define(Kind::mute, {.on_create = mute_create, .on_step = mute_step});
+  r.define(Kind::run_music, {.on_create = run_music_create});
+  r.define(Kind::menu_music, {.on_create = menu_music_create});
+  r.define(Kind::gui_scale, {.on_step = gui_scale_step});
 }
 
 }  // namespace tavik

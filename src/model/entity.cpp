@@ -1,9 +1,11 @@
 #include "model/entity.h"
 
+#include <numbers>
+
 namespace tavik {
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 double normalise(double d) {
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360.0;

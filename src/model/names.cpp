@@ -6,10 +6,17 @@
 namespace tavik {
 namespace {
 constexpr std::array<const char*, kind_count> kind_names = {
-#define KIND(n) #n,
+#define KIND(n, ...) #n,
 #include "model/kinds.def"
 #undef KIND
 };
+constexpr std::array<const char*, group_count> group_names = {
+    "runner_form", "normal_runner", "respawn_form", "roll_form",   "death",       "ride",
+    "timed_ride",  "air_ride",      "ground_ride",  "rope_ride",   "boat_ride",   "effect",
+    "collector",   "steady_collector", "ground",    "upper_ground", "lower_ground", "platform",
+    "side_piece",  "banana",        "pickup",       "ride_pickup", "power_pickup", "bonus",
+    "backdrop",    "background",    "enemy",        "walker",      "deadly",      "fire_line",
+    "stomp_zone",  "knockout",      "air_hazard",   "level_clear", "item_button", "overlay"};
 constexpr std::array<const char*, sound_count> sound_names = {
 #define SOUND(n) #n,
 #include "model/sounds.def"
@@ -28,6 +35,7 @@ std::optional<E> find_name(const std::array<const char*, N>& names, std::string_
 
 const char* kind_name(Kind k) { return kind_names[static_cast<size_t>(k)]; }
 std::optional<Kind> kind_from_name(std::string_view n) { return find_name<Kind>(kind_names, n); }
+const char* group_name(Group g) { return group_names[static_cast<size_t>(g)]; }
 const char* sound_name(Sound s) { return sound_names[static_cast<size_t>(s)]; }
 std::optional<Sound> sound_from_name(std::string_view n) { return find_name<Sound>(sound_names, n); }
 const char* room_name(Room r) { return room_names[static_cast<size_t>(r)]; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,13 +34,36 @@ constexpr int overlay_item = -200;
 constexpr int top = -300;
 }  // namespace depth
 
-// One row of the kinds table: what a kind looks like and which handlers it has.
+// A kind's data row with its type, so that reading it as another type is caught.
+class KindData {
+ public:
+  constexpr KindData() = default;
+  template <typename T>
+  constexpr KindData(const T* row) : row_(row), type_(&type_tag<T>) {}
+
+  bool empty() const { return row_ == nullptr; }
+  // The row, or null when the kind has none; a row of another type is a fault.
+  template <typename T>
+  const T* get() const {
+    if (row_ && type_ != &type_tag<T>) throw std::logic_error("a kind's data row is read as another type");
+    return static_cast<const T*>(row_);
+  }
+
+ private:
+  template <typename T>
+  static constexpr char type_tag = 0;
+  const void* row_ = nullptr;
+  const char* type_ = nullptr;
+};
+
+// One row of the kinds table: what a kind looks like and which handlers it has. A kind is
+// defined once, with designated initialisers, beside its handlers (see docs/kinds.md).
 struct KindDef {
-  std::string image;       // default image name; empty draws nothing
-  std::optional<Box> box;  // hit box; when unset, the default image's box from the manifest
+  const char* image = "";  // default image name; empty draws nothing
+  std::optional<Box> box{};  // hit box; when unset, the default image's box from the manifest
   bool solid = false;
   int depth = depth::world;
-  const void* data = nullptr;  // per-kind data row, e.g. a character's table row
+  KindData data{};  // per-kind data row, e.g. a character's table row
   bool release_while_frozen = false;  // its on_release_anywhere hears every release, frozen or not
 
   Handler on_create = nullptr;
@@ -61,11 +85,18 @@ class Registry {
  public:
   Registry();
 
-  KindDef& kind(Kind k) { return defs_[static_cast<size_t>(k)]; }
-  const KindDef& kind(Kind k) const { return defs_[static_cast<size_t>(k)]; }
+  // Defines a kind's row; a kind defined twice is a fault.
+  void define(Kind k, KindDef d);
+  bool defined(Kind k) const { return defined_.contains(k); }
 
-  // `self`'s handler, run in every frame in which an entity of `self` overlaps one of `other`.
-  void on_contact(Kind self, Kind other, ContactHandler h);
+  const KindDef& kind(Kind k) const { return defs_[static_cast<size_t>(k)]; }
+  // For tests and tools that adjust a defined row (a hit box, a schedule).
+  KindDef& edit(Kind k) { return defs_[static_cast<size_t>(k)]; }
+
+  // `self`'s handler, run in every frame in which an entity of a kind of `self` overlaps one of a
+  // kind of `other`. Kinds and groups both name sets; a later handler for the same pair replaces
+  // an earlier one.
+  void on_contact(const KindSet& self, const KindSet& other, ContactHandler h);
   ContactHandler contact(Kind self, Kind other) const {
     return contacts_[static_cast<size_t>(self) * kind_count + static_cast<size_t>(other)];
   }
@@ -77,25 +108,14 @@ class Registry {
   void needs_image(std::string name) { extra_images_.push_back(std::move(name)); }
   const std::vector<std::string>& needed_images() const { return extra_images_; }
 
-  template <typename T>
-  static const T& data(const KindDef& d) {
-    return *static_cast<const T*>(d.data);
-  }
-
  private:
+  void add_contact(Kind self, Kind other, ContactHandler h);
+
   std::array<KindDef, kind_count> defs_;
+  KindSet defined_;
   std::vector<ContactHandler> contacts_;
   std::vector<std::pair<Kind, Kind>> pairs_;
   std::vector<std::string> extra_images_;
 };
-
-// Every subsystem fills its own rows; register_all calls them in order.
-void register_screen_images(Registry& r);  // images and depths of the screens and buttons
-void register_runner_kinds(Registry& r);
-void register_world_kinds(Registry& r);
-void register_director_kinds(Registry& r);
-void register_frontend_kinds(Registry& r);
-void register_online_kinds(Registry& r);
-void register_all(Registry& r);
 
 }  // namespace tavik

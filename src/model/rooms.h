@@ -23,7 +23,4 @@ struct RoomDef {
 
 using RoomTable = std::array<RoomDef, room_count>;
 
-// The game's rooms (the start-up room of ours and the ten game rooms).
-const RoomTable& game_rooms();
-
 }  // namespace tavik

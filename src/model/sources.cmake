@@ -1,4 +1,4 @@
-target_sources(tavik_core PRIVATE
+target_sources(tavik_model PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tavik {
 
@@ -23,7 +24,7 @@ World::World(const Registry& registry, const RoomTable& rooms, Services services
       by_kind_(kind_count) {
   for (int i = 0; i < kind_count; ++i) {
     const KindDef& d = registry_.kind(static_cast<Kind>(i));
-    ImageId img = (images_ && !d.image.empty()) ? images_->find(d.image) : no_image;
+    ImageId img = (images_ && *d.image) ? images_->find(d.image) : no_image;
     default_images_[static_cast<size_t>(i)] = img;
     if (d.box) boxes_[static_cast<size_t>(i)] = *d.box;
     else if (img != no_image) boxes_[static_cast<size_t>(i)] = images_->info(img).hit_box();
@@ -123,6 +124,29 @@ void World::destroy_all(Kind k) {
     if (usable(e)) destroy_entity(*e);
 }
 
+void World::destroy_all(const KindSet& kinds) {
+  for (Kind k : kinds) destroy_all(k);
+}
+
+int World::count(const KindSet& kinds) const {
+  int n = 0;
+  for (Kind k : kinds) n += count(k);
+  return n;
+}
+
+int World::kinds_present(const KindSet& kinds) const {
+  int n = 0;
+  for (Kind k : kinds) n += first_of(k) != nullptr;
+  return n;
+}
+
+Entity* World::first_of(const KindSet& kinds) const {
+  Entity* oldest = nullptr;
+  for (Kind k : kinds)
+    if (Entity* e = first_of(k); e && (!oldest || e->id < oldest->id)) oldest = e;
+  return oldest;
+}
+
 int World::count(Kind k) const {
   int n = 0;
   for (Entity* e : members_[static_cast<size_t>(k)])
@@ -187,7 +211,7 @@ bool World::probe_rect(double x1, double y1, double x2, double y2, Kind k) const
 void World::add_motion(Entity& e, double direction, double speed) {
   double vx = e.vx + speed * dcos(direction);
   double vy = e.vy - speed * dsin(direction);
-  double dir = (vx == 0 && vy == 0) ? direction : std::atan2(-vy, vx) * 180.0 / 3.14159265358979323846;
+  double dir = (vx == 0 && vy == 0) ? direction : std::atan2(-vy, vx) * 180.0 / std::numbers::pi;
   e.set_motion(dir, std::hypot(vx, vy));
   e.vx = vx;  // keep the exact components
   e.vy = vy;
@@ -201,7 +225,7 @@ void World::move_toward(Entity& e, double x, double y, double speed) {
     e.vy = 0;
     return;
   }
-  e.set_motion(std::atan2(-dy, dx) * 180.0 / 3.14159265358979323846, speed);
+  e.set_motion(std::atan2(-dy, dx) * 180.0 / std::numbers::pi, speed);
   e.vx = dx / len * speed;
   e.vy = dy / len * speed;
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +60,19 @@ class World {
   Entity* spawn(Kind k, double x, double y);
   void destroy_entity(Entity& e);
   void destroy_all(Kind k);
+  // Kind by kind in kinds.def order, each as destroy_all of that kind.
+  void destroy_all(const KindSet& kinds);
   template <typename F>
   void for_each(Kind k, F&& f);
   bool exists(Kind k) const { return first_of(k) != nullptr; }
+  bool exists(const KindSet& kinds) const { return first_of(kinds) != nullptr; }
   int count(Kind k) const;
+  int count(const KindSet& kinds) const;
+  // How many of the kinds have an awake entity.
+  int kinds_present(const KindSet& kinds) const;
   Entity* first_of(Kind k) const;
+  // The oldest awake entity of any of the kinds, or none.
+  Entity* first_of(const KindSet& kinds) const;
   Entity* entity_at(double x, double y, Kind k) const;
   bool is_free(const Entity& self, double x, double y) const;
   bool overlaps_at(const Entity& self, double x, double y, Kind k) const;
@@ -123,6 +132,9 @@ class World {
   // ---- Lookups ----
   const Registry& registry() const { return registry_; }
   const KindDef& def(Kind k) const { return registry_.kind(k); }
+  // The data row of an entity's kind; a kind without a row, or with a row of another type, is a fault.
+  template <typename T>
+  const T& row(const Entity& e) const;
   const Box& box(Kind k) const { return boxes_[static_cast<size_t>(k)]; }
   ImageId image(std::string_view name) const { return images_ ? images_->find(name) : no_image; }
   ImageId default_image(Kind k) const { return default_images_[static_cast<size_t>(k)]; }
@@ -194,6 +206,21 @@ class World {
   Font font_ = Font::font0;
   int colour_ = white;
 };
+
+template <typename T>
+const T& World::row(const Entity& e) const {
+  const T* r = def(e.kind).data.get<T>();
+  if (!r) throw std::logic_error(std::string("kind '") + kind_name(e.kind) + "' has no data row");
+  return *r;
+}
+
+// Every sound start of the game waits for the sound to be switched on; stops never do.
+inline void play_if_on(World& w, Sound s) {
+  if (w.state.soundoff == 0) w.play_sound(s);
+}
+inline void loop_if_on(World& w, Sound s) {
+  if (w.state.soundoff == 0) w.loop_sound(s);
+}
 
 template <typename F>
 void World::for_each(Kind k, F&& f) {

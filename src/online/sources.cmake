@@ -1,3 +1,3 @@
-target_sources(tavik_core PRIVATE
+target_sources(tavik_online PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
 )

@@ -1,14 +1,10 @@
 // The death animations: the character tumbles for 35 frames, then the world stands still and
 // the revive offer opens.
-#include "model/registry.h"
-#include "model/world.h"
-#include "runner/characters.h"
+#include "runner/register.h"
 
 namespace tavik {
 
 namespace {
-
-using K = Kind;
 
 struct DeathRow {
   const Character* ch;
@@ -20,7 +16,7 @@ const DeathRow rows[3] = {{&characters[0], true}, {&characters[1], false}, {&cha
 constexpr int tumble_frames = 35;
 
 void death_create(World& w, Entity& self) {
-  const DeathRow& row = Registry::data<DeathRow>(w.def(self.kind));
+  const DeathRow& row = w.row<DeathRow>(self);
   self.timer[0] = tumble_frames;
   self.anim_speed = 0.2;
   self.vy = 10;
@@ -33,26 +29,23 @@ void death_step(World& w, Entity& self) { self.gravity = w.is_free(self, self.x,
 
 void death_timer(World& w, Entity& self, int timer) {
   if (timer != 0) return;
-  w.destroy_all(K::kick);
+  w.destroy_all(Kind::kick);
   w.freeze_all();
   w.destroy_entity(self);
-  w.spawn(K::nevergiveup, 0, 0);
+  w.spawn(Kind::nevergiveup, 0, 0);
 }
 
 }  // namespace
 
-void register_death_kinds(Registry& r) {
-  const Kind kinds[3] = {K::destroy, K::destroy1, K::destroy2};
-  for (int i = 0; i < 3; ++i) {
-    KindDef& d = r.kind(kinds[i]);
-    d.image = kind_name(kinds[i]);
-    d.box = runner_box;
-    d.depth = depth::runner;
-    d.data = &rows[i];
-    d.on_create = death_create;
-    d.on_step = death_step;
-    d.on_timer = death_timer;
-  }
+void define_death_kinds(Registry& r) {
+  for (const DeathRow& row : rows)
+    r.define(row.ch->death, {.image = kind_name(row.ch->death),
+                             .box = runner_box,
+                             .depth = depth::runner,
+                             .data = &row,
+                             .on_create = death_create,
+                             .on_step = death_step,
+                             .on_timer = death_timer});
 }
 
 }  // namespace tavik

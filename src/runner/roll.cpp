@@ -2,9 +2,7 @@
 // runner while the button is held, and the trail behind them.
 #include <cmath>
 
-#include "model/registry.h"
-#include "model/world.h"
-#include "runner/characters.h"
+#include "runner/register.h"
 
 namespace tavik {
 
@@ -24,8 +22,6 @@ const RollRow rows[3] = {
     {&characters[2], 5, true},
 };
 
-const RollRow& row_of(World& w, const Entity& e) { return Registry::data<RollRow>(w.def(e.kind)); }
-
 void swipe_create(World& w, Entity&) { w.state.swipe = 0; }
 void swipe_press(World& w, Entity&) { w.state.swipe = 1; }
 void swipe_release(World& w, Entity&) { w.state.swipe = 0; }
@@ -37,7 +33,7 @@ void roll_create(World& w, Entity& self) {
 }
 
 void roll_step(World& w, Entity& self) {
-  const RollRow& row = row_of(w, self);
+  const RollRow& row = w.row<RollRow>(self);
   if (w.state.swipe == 0) {
     w.destroy_entity(self);
     w.spawn(row.ch->normal, self.x, 450);
@@ -59,68 +55,48 @@ void roll_draw(World& w, Entity& self) {
   self.anim_frame -= 0.6;
 }
 
-void roll_banana(World& w, Entity&, Entity&) {
-  w.state.score += 1;
-  play_if_on(w, Sound::banana_collect);
-}
+void roll_banana(World& w, Entity&, Entity&) { take_banana(w, 1); }
 
 // A roll form dies silently; it does not mark the fire.
-void roll_dies(World& w, Entity& self, Entity&) {
-  w.destroy_entity(self);
-  w.spawn(row_of(w, self).ch->death, self.x, self.y);
-}
+void roll_dies(World& w, Entity& self, Entity&) { die(w, self, *w.row<RollRow>(self).ch); }
 
-// The trail follows the one roll form there is; with none or several it stays put.
+// The trail follows the one roll form there is; with none or several kinds of them it stays put.
 void trail_step(World& w, Entity& self) {
-  const Entity* found = nullptr;
-  int kinds = 0;
-  for (Kind k : {K::revolve, K::hrevolve1, K::hrevolve2})
-    if (const Entity* e = w.first_of(k)) {
-      found = e;
-      ++kinds;
-    }
-  if (kinds != 1) return;
+  if (w.kinds_present(Group::roll_form) != 1) return;
+  const Entity* found = w.first_of(Group::roll_form);
   self.x = found->x - 30;
   self.y = found->y;
 }
 
 }  // namespace
 
-void register_roll_kinds(Registry& r) {
-  KindDef& button = r.kind(K::swipe_button);
-  button.image = "swipe_button";
-  button.box = Box{0, 0, 100, 100};
-  button.depth = depth::hud;
-  button.on_create = swipe_create;
-  button.on_press = swipe_press;
+void define_roll_kinds(Registry& r) {
   // Even a release made while the world stands frozen lets go of the roll: otherwise a touch
   // lifted under the revive offer would leave `swipe` at 1 and the paid respawn form would roll
   // at once, losing its shield.
-  button.on_release_anywhere = swipe_release;
-  button.release_while_frozen = true;
+  r.define(K::swipe_button, {.image = "swipe_button",
+                             .box = Box{0, 0, 100, 100},
+                             .depth = depth::hud,
+                             .release_while_frozen = true,
+                             .on_create = swipe_create,
+                             .on_press = swipe_press,
+                             .on_release_anywhere = swipe_release});
 
-  const Kind kinds[3] = {K::revolve, K::hrevolve1, K::hrevolve2};
-  for (int i = 0; i < 3; ++i) {
-    KindDef& d = r.kind(kinds[i]);
-    d.image = kind_name(kinds[i]);
-    d.box = Box{6, 16, 50, 52};
-    d.depth = depth::runner;
-    d.data = &rows[i];
-    d.on_create = roll_create;
-    d.on_step = roll_step;
-    d.on_destroy = roll_destroy;
-    d.on_draw = roll_draw;
-    r.on_contact(kinds[i], K::banana, roll_banana);
-    for (Kind deadly : {K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump1, K::mjump2, K::fireline, K::fireline1})
-      r.on_contact(kinds[i], deadly, roll_dies);
-    if (rows[i].dies_on_walkers)
-      for (Kind walker : {K::forestman, K::forestman1}) r.on_contact(kinds[i], walker, roll_dies);
+  for (const RollRow& row : rows) {
+    const Kind k = row.ch->roll;
+    r.define(k, {.image = kind_name(k),
+                 .box = Box{6, 16, 50, 52},
+                 .depth = depth::runner,
+                 .data = &row,
+                 .on_create = roll_create,
+                 .on_destroy = roll_destroy,
+                 .on_step = roll_step,
+                 .on_draw = roll_draw});
+    r.on_contact(k, K::banana, roll_banana);
+    r.on_contact(k, row.dies_on_walkers ? KindSet(Group::deadly) : KindSet(Group::deadly) - Group::walker, roll_dies);
   }
 
-  KindDef& trail = r.kind(K::roleeffect);
-  trail.image = "roleeffect";
-  trail.depth = depth::runner + 10;
-  trail.on_step = trail_step;
+  r.define(K::roleeffect, {.image = "roleeffect", .depth = depth::runner + 10, .on_step = trail_step});
 }
 
 }  // namespace tavik

@@ -1,4 +1,4 @@
-target_sources(tavik_core PRIVATE
+target_sources(tavik_runner PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/death.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/roll.cpp

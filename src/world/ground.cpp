@@ -1,8 +1,8 @@
 // Ground pairs, the bonus road, raised platforms and their side pieces. Every piece moves left
 // with the level from its creation and goes once it is past the left edge; some lay side pieces
 // beside themselves as they are created.
-#include "model/registry.h"
 #include "model/world.h"
+#include "world/register.h"
 #include "world/scroll.h"
 
 namespace tavik {
@@ -28,9 +28,9 @@ constexpr GroundRow path1_row{2, {{K::rod1, -145, 2}, {K::bar, 20, 18}}};
 constexpr GroundRow low_path_row{1, {{K::rod1, -130, 10}}};
 
 void ground_create(World& w, Entity& self) {
-  w.set_motion(self, 180, level_speed);
+  w.set_motion(self, dir::left, level_speed);
   const double x = self.x, y = self.y;
-  const GroundRow& row = Registry::data<GroundRow>(w.def(self.kind));
+  const GroundRow& row = w.row<GroundRow>(self);
   for (int i = 0; i < row.count; ++i) w.spawn(row.sides[i].kind, x + row.sides[i].dx, y + row.sides[i].dy);
 }
 
@@ -44,30 +44,29 @@ constexpr Box slab{0, 0, 240, 60};
 constexpr Box platform{0, 0, 104, 24};
 constexpr Box low_platform{0, 0, 110, 22};
 
-void piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> box, bool solid = false) {
-  KindDef& d = r.kind(k);
-  d.image = kind_name(k);
-  d.data = &row;
-  d.depth = depth::ground;
-  d.solid = solid;
-  if (box) d.box = box;
-  d.on_create = ground_create;
-  d.on_step = ground_step;
+void define_piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> box, bool solid = false) {
+  r.define(k, {.image = kind_name(k),
+               .box = box,
+               .solid = solid,
+               .depth = depth::ground,
+               .data = &row,
+               .on_create = ground_create,
+               .on_step = ground_step});
 }
 
 }  // namespace
 
-void register_ground_kinds(Registry& r) {
+void define_ground_kinds(Registry& r) {
   // The upper pieces are what the runners stand on.
-  for (Kind k : {K::road1, K::road2a, K::road3a, K::road4a, K::road5a, K::road6a, K::road7a}) piece(r, k, bare, slab, true);
-  piece(r, K::road, road_row, slab);
-  piece(r, K::road2, road2_row, slab);
-  for (Kind k : {K::road3, K::road4, K::road5, K::road6, K::road7}) piece(r, k, bare, slab);
-  piece(r, K::path1, path1_row, platform);
-  for (Kind k : {K::path2, K::path3, K::path4, K::path5, K::path6}) piece(r, k, bare, platform);
-  piece(r, K::low_path, low_path_row, low_platform);
+  for (Kind k : KindSet(Group::upper_ground)) define_piece(r, k, bare, slab, true);
+  define_piece(r, K::road, road_row, slab);
+  define_piece(r, K::road2, road2_row, slab);
+  for (Kind k : KindSet(Group::lower_ground) - KindSet{K::road, K::road2}) define_piece(r, k, bare, slab);
+  define_piece(r, K::path1, path1_row, platform);
+  for (Kind k : KindSet(Group::platform) - KindSet{K::path1, K::low_path}) define_piece(r, k, bare, platform);
+  define_piece(r, K::low_path, low_path_row, low_platform);
   // Side pieces keep their place beside the piece that laid them; they touch nothing.
-  for (Kind k : {K::rod1, K::rod2, K::bar, K::bar4}) piece(r, k, bare, std::nullopt);
+  for (Kind k : KindSet(Group::side_piece)) define_piece(r, k, bare, std::nullopt);
 }
 
 }  // namespace tavik

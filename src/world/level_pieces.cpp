@@ -1,7 +1,7 @@
 // The world kinds that scroll past with the level: pickups, the bonus stage's pieces, enemies and
 // hazards, backgrounds and scenery, the chaser set piece. Each stands here with its image, depth
 // and scroll; kinds with behaviour of their own fill their rows in their own files.
-#include "model/registry.h"
+#include "world/register.h"
 #include "world/scroll.h"
 
 namespace tavik {
@@ -27,16 +27,16 @@ constexpr ScrollRow flames{level_speed, true, 0.3};
 constexpr ScrollRow tumble{0, false, 0.9};
 constexpr ScrollRow crumble{0, false, 0.3};
 
-struct Group {
+struct Pieces {
   std::initializer_list<Kind> kinds;
   const ScrollRow* row;
   int depth;
 };
 }  // namespace
 
-void register_level_kinds(Registry& r) {
+void define_level_kinds(Registry& r) {
   using K = Kind;
-  const Group groups[] = {
+  const Pieces pieces[] = {
       // pickups
       {{K::gliders, K::birds, K::bikes, K::bike1, K::cars, K::car1, K::rhinos, K::rhino1_pickup, K::magnets, K::boat},
        &level, depth::world},
@@ -69,10 +69,10 @@ void register_level_kinds(Registry& r) {
       {{K::dragonstage}, &stays, depth::scenery},
       {{K::dinosar1}, &standing, depth::world},
   };
-  for (const Group& g : groups)
-    for (Kind k : g.kinds) scrolling_piece(r, k, g.row, g.depth);
+  for (const Pieces& p : pieces)
+    for (Kind k : p.kinds) define_scrolling_piece(r, k, p.row, p.depth);
   // The bonus spawner draws nothing.
-  r.kind(K::creater1).depth = depth::world;
+  r.define(K::creater1, {.depth = depth::world});
 }
 
 }  // namespace tavik

@@ -1,18 +1,12 @@
-#include "model/registry.h"
-#include "world/scroll.h"
+#include "world/register.h"
 
 namespace tavik {
 
-void register_ground_kinds(Registry& r);
-void register_banana_kinds(Registry& r);
-void register_level_kinds(Registry& r);
-void register_background_kinds(Registry& r);
-
 void register_world_kinds(Registry& r) {
-  register_level_kinds(r);
-  register_background_kinds(r);
-  register_ground_kinds(r);
-  register_banana_kinds(r);
+  define_level_kinds(r);
+  define_background_kinds(r);
+  define_ground_kinds(r);
+  define_banana_kinds(r);
 }
 
 }  // namespace tavik

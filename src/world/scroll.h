@@ -15,8 +15,8 @@ struct ScrollRow {
 constexpr double level_speed = 14;
 constexpr double off_left = -1000;
 
-// Fills a kind's row as a plain scrolling level piece with its image.
-void scrolling_piece(Registry& r, Kind k, const ScrollRow* row, int depth, bool solid = false);
+// Defines a kind as a plain scrolling level piece with its own image.
+void define_scrolling_piece(Registry& r, Kind k, const ScrollRow* row, int depth);
 
 // The shared handlers: set the leftward motion; remove once past the left edge.
 void scroll_create(World& w, Entity& e);

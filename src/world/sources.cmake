@@ -1,4 +1,4 @@
-target_sources(tavik_core PRIVATE
+target_sources(tavik_world PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backgrounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bananas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ground.cpp

@@ -26,7 +26,7 @@ struct Prompts : Fixture {
 };
 
 TEST_F(Prompts, AnEmptyAnswerIsAnAnswerRunningOutCancelsAndEachCallIsTracedInItsFrame) {
-  reg.kind(K::monkey).on_step = ask;
+  reg.edit(K::monkey).on_step = ask;
   ScriptedDialogs dialogs({"", "Mo"});
   Services s;
   s.dialogs = &dialogs;

@@ -7,7 +7,7 @@
 
 #include "app/image_plan.h"
 #include "model/registry.h"
-#include "model/rooms.h"
+#include "app/assembly.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 

@@ -88,8 +88,8 @@ struct Director : ::testing::Test {
 
   Director() {
     register_director_kinds(reg);
-    reg.kind(Kind::creater).data = &table.schedule;
-    reg.kind(Kind::bar1).on_create = [](World& w, Entity&) { bg_at_gate = w.state.bg; };
+    reg.edit(Kind::creater).data = &table.schedule;
+    reg.edit(Kind::bar1).on_create = [](World& w, Entity&) { bg_at_gate = w.state.bg; };
     world = std::make_unique<World>(reg, rooms, Services{});
     world->start(Room::room0);
   }
@@ -136,7 +136,7 @@ TEST_F(Director, FirstTickComesFiveFramesAfterCreationAndPlaysChunkOne) {
   frames(1);
   EXPECT_EQ(world->state.secondtime, 50);
   EXPECT_EQ(fired(), V{"first 1:1"});
-  EXPECT_EQ(director->var[director_var::v], 0);
+  EXPECT_EQ(director->fields<DirectorFields>().v, 0);
 }
 
 TEST_F(Director, DistanceGrowsEightPerTickAndStandsStillWhileFrozen) {
@@ -188,8 +188,8 @@ TEST_F(Director, TheSwitchPlaysTheChosenChunksFirstStepOnTheSameTick) {
     EXPECT_EQ(fired(), (V{"first 10:113"}));  // chunk 10's end step
     EXPECT_EQ(world->state.bg, 4);
     frames(16);
-    EXPECT_EQ(director->var[director_var::v], 1);
-    EXPECT_EQ(director->var[director_var::i], chosen);
+    EXPECT_EQ(director->fields<DirectorFields>().v, 1);
+    EXPECT_EQ(director->fields<DirectorFields>().i, chosen);
     EXPECT_EQ(world->state.secondtime, start_of(chosen));
     EXPECT_EQ(fired(), (V{"random " + std::to_string(chosen) + ":1"}));
   }
@@ -203,7 +203,7 @@ TEST_F(Director, AJumpForwardPlaysTheNewChunksFirstStepOnTheSameTick) {
   EXPECT_EQ(next_firing(), (V{"random 3:139", "random 7:1"}));
   EXPECT_EQ(world->state.bg, 3);
   EXPECT_EQ(bg_at_gate, 0);  // the theme is written after the gate's creation
-  EXPECT_EQ(director->var[director_var::i], 7);
+  EXPECT_EQ(director->fields<DirectorFields>().i, 7);
 }
 
 TEST_F(Director, AJumpToTheSameOrAnEarlierChunkPlaysItsSecondStepOnTheNextTick) {
@@ -249,7 +249,7 @@ TEST_F(Director, AClockResetDuringTheRandomPassReturnsToTheFirstPass) {
   EXPECT_EQ(fired(), V{"random 5:1"});
   world->state.secondtime = 0;
   frames(16);
-  EXPECT_EQ(director->var[director_var::v], 0);
+  EXPECT_EQ(director->fields<DirectorFields>().v, 0);
   EXPECT_EQ(fired(), V{"first 1:1"});
   frames(16);
   EXPECT_EQ(fired(), V{"first 1:2"});
@@ -262,7 +262,7 @@ TEST_F(Director, DrawingSetsTheHudTextStyleAndShowsNothing) {
   frames(1);
   EXPECT_EQ(world->font(), Font::font1);
   EXPECT_EQ(world->colour(), white);
-  EXPECT_TRUE(reg.kind(Kind::creater).image.empty());
+  EXPECT_STREQ(reg.kind(Kind::creater).image, "");
 }
 
 }  // namespace

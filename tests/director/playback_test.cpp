@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly.h"
 #include "director/chunks.h"
 #include "director/schedule.h"
 #include "model/registry.h"
@@ -26,7 +27,7 @@ TEST(Playback, TheFirstChunkSpawnsExactlyTheTableInOrder) {
   register_all(reg);
   // Only what the director lays: the pieces' own companions are left out of this run.
   for (int k = 0; k < kind_count; ++k)
-    if (static_cast<Kind>(k) != Kind::creater) reg.kind(static_cast<Kind>(k)).on_create = nullptr;
+    if (static_cast<Kind>(k) != Kind::creater) reg.edit(static_cast<Kind>(k)).on_create = nullptr;
   RoomTable rooms;
   rooms[static_cast<size_t>(Room::room0)].placed = {{Kind::creater, 0, 0}};
   rooms[static_cast<size_t>(Room::room0)].view_left = -200;

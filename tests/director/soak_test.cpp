@@ -8,7 +8,7 @@
 #include "director/chunks.h"
 #include "director/director.h"
 #include "model/registry.h"
-#include "model/rooms.h"
+#include "app/assembly.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -24,8 +24,7 @@ struct DirectorWatch : Trace {
     Entity* by = w->caller();
     if (!by || by->kind != Kind::creater) return;  // a piece's companions, not the level's own spawns
     const Entity& e = *w->entities().back();
-    const KindDef& d = w->def(e.kind);
-    if (d.image.empty() && !d.on_create) note(unregistered, "unregistered " + std::string(kind_name(e.kind)));
+    if (!w->registry().defined(e.kind)) note(unregistered, "unregistered " + std::string(kind_name(e.kind)));
     if (e.kind != Kind::dinosar1 && e.x < 650) note(inside_view, std::string(kind_name(e.kind)) + " at x " + std::to_string(e.x));
     if (e.kind == Kind::road7a) {
       // The end step: the gate is laid and the theme written by now.
@@ -34,7 +33,7 @@ struct DirectorWatch : Trace {
         if (level::end_of(k) == w->state.secondtime) chunk = k;
       if (chunk == 0 || w->state.bg != level::theme_of(chunk))
         note(bad_theme, "bg " + std::to_string(w->state.bg) + " at clock " + std::to_string(w->state.secondtime));
-      (by->var[director_var::v] == 0 ? end_steps_first : end_steps_random)++;
+      (by->fields<DirectorFields>().v == 0 ? end_steps_first : end_steps_random)++;
     }
   }
   void note(int& counter, const std::string& what) {

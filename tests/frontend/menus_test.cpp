@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "model/registry.h"
-#include "model/rooms.h"
+#include "app/assembly.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 

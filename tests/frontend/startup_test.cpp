@@ -1,8 +1,9 @@
 // Start-up: the state's start values, the banner, the first rooms and the mute watcher.
 #include <gtest/gtest.h>
 
+#include "app/assembly.h"
+#include "model/items.h"
 #include "model/registry.h"
-#include "model/rooms.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 
@@ -45,6 +46,22 @@ TEST_F(Game, AfterLaunchEveryValueHasItsStartValueAndTheMenuIsShown) {
   EXPECT_EQ(ads.calls.back().args, (std::vector<std::string>{"level_failed"}));
 }
 
+TEST_F(Game, TheStateInitialiserSetsEveryStartValueButThoseOthersOwn) {
+  World& w = launch();
+  for (std::string_view name : GameState::names()) *w.state.find(name) = 5;
+  w.spawn(Kind::onlyscore, 0, 0);
+  // The distance, the roll, the ride-in-progress flags, the bonus flag, the tap count, the login
+  // and the promo tiles get their values elsewhere.
+  const std::vector<std::string_view> kept = {"mts",        "swipe",     "glidertouch", "eagletouch",   "biketouch",
+                                              "cartouch",   "rhinotouch", "ropetouch",  "boattouch",    "firetouch",
+                                              "speed",      "ff",        "Auth",        "AskedForLogin", "dunsk",
+                                              "harrowv",    "lumbr"};
+  for (std::string_view name : GameState::names()) {
+    bool keeps = std::find(kept.begin(), kept.end(), name) != kept.end();
+    EXPECT_EQ(*w.state.find(name), keeps ? 5 : name == "s" ? 30 : 0) << name;
+  }
+}
+
 TEST_F(Game, AGameStartRunsOnceAndRoomChangesKeepTheState) {
   World& w = launch();
   w.state.score = 500;
@@ -79,17 +96,19 @@ TEST_F(Game, MenuMusicStartsInMenusAndTheRunMusicStopsThere) {
   EXPECT_TRUE(has("stop play_bg1"));
 }
 
-TEST_F(Game, EnteringARunRoomClearsTheFlagsOfRidesLeftBehind) {
+TEST_F(Game, EnteringARunRoomClearsTheFlagsOfRidesAndEffectsLeftBehind) {
   World& w = launch();
-  w.state.monkeybike = 1;
-  w.state.bke = 1;
+  for (const Item& it : items) w.state.*(it.active) = w.state.*(it.engaged) = w.state.*(it.stock) = 1;
   w.state.speed = 1;
   w.state.v1 = 3;
   w.go_to_room(Room::room0);
   w.frame({});
   EXPECT_EQ(w.current_room(), Room::room0);
-  EXPECT_EQ(w.state.monkeybike, 0);
-  EXPECT_EQ(w.state.bke, 0);
+  for (const Item& it : items) {
+    EXPECT_EQ(w.state.*(it.active), 0) << it.name;
+    EXPECT_EQ(w.state.*(it.engaged), 0) << it.name;
+    EXPECT_EQ(w.state.*(it.stock), 1) << it.name << ": stocks are kept";
+  }
   EXPECT_EQ(w.state.speed, 0);
   EXPECT_EQ(w.state.v1, 0);
 }

@@ -55,7 +55,7 @@ struct Fixture : ::testing::Test {
 
   Fixture() {
     log().lines.clear();
-    for (int i = 0; i < kind_count; ++i) reg.kind(static_cast<Kind>(i)).box = square;
+    for (int i = 0; i < kind_count; ++i) reg.edit(static_cast<Kind>(i)).box = square;
   }
   World& make(Room first = Room::room0) {
     Services s;

@@ -17,8 +17,8 @@ struct SpawnTiming : Fixture {
     b->vx = -14;
   }
   static void spawner_step(World& w, Entity& e) {
-    if (e.var[0] == 0) {
-      e.var[0] = 1;
+    if (e.fields<int>() == 0) {
+      e.fields<int>() = 1;
       Entity* b = w.spawn(K::bigbanana, 100, 0);
       b->vx = -14;
     }
@@ -26,10 +26,10 @@ struct SpawnTiming : Fixture {
 };
 
 TEST_F(SpawnTiming, TimerPhaseSpawnStepsAndMovesInItsCreationFrameStepPhaseSpawnWaits) {
-  reg.kind(K::creater).on_timer = spawner_timer;
-  reg.kind(K::creater1).on_step = spawner_step;
-  reg.kind(K::banana).on_step = note_step;
-  reg.kind(K::bigbanana).on_step = note_step;
+  reg.edit(K::creater).on_timer = spawner_timer;
+  reg.edit(K::creater1).on_step = spawner_step;
+  reg.edit(K::banana).on_step = note_step;
+  reg.edit(K::bigbanana).on_step = note_step;
   World& w = make();
   Entity* director = w.spawn(K::creater, 0, 0);
   director->timer[0] = 1;
@@ -52,7 +52,7 @@ struct Timers : Fixture {
 };
 
 TEST_F(Timers, TimerFiresAfterKAwakeFramesAndAFreezeDelaysIt) {
-  reg.kind(K::creater).on_timer = fire;
+  reg.edit(K::creater).on_timer = fire;
   struct Case {
     int k;
     int freeze_at;  // frame after which the world freezes (0: none)
@@ -75,7 +75,7 @@ TEST_F(Timers, TimerFiresAfterKAwakeFramesAndAFreezeDelaysIt) {
 }
 
 TEST_F(Timers, UnsetAndNonPositiveTimersNeverFire) {
-  reg.kind(K::creater).on_timer = fire;
+  reg.edit(K::creater).on_timer = fire;
   World& w = make();
   Entity* e = w.spawn(K::creater, 0, 0);
   e->timer[0] = 0;
@@ -102,8 +102,8 @@ struct Removal : Fixture {
 };
 
 TEST_F(Removal, SelfRemovalKeepsTheHandlerRunningAndRunsOnDestroyOnce) {
-  reg.kind(K::monkey).on_step = self_remove;
-  reg.kind(K::monkey).on_destroy = destroyed;
+  reg.edit(K::monkey).on_step = self_remove;
+  reg.edit(K::monkey).on_destroy = destroyed;
   World& w = make();
   w.spawn(K::monkey, 0, 0);
   frames(2);
@@ -113,8 +113,8 @@ TEST_F(Removal, SelfRemovalKeepsTheHandlerRunningAndRunsOnDestroyOnce) {
 }
 
 TEST_F(Removal, AnEntityRemovedByAnotherGetsNoFurtherHandlerOrContactAndNoQuerySeesIt) {
-  reg.kind(K::creater).on_step = remove_bananas;  // created first, so it steps first
-  reg.kind(K::banana).on_step = banana_step;
+  reg.edit(K::creater).on_step = remove_bananas;  // created first, so it steps first
+  reg.edit(K::banana).on_step = banana_step;
   reg.on_contact(K::banana, K::monkey, banana_touch);
   reg.on_contact(K::monkey, K::banana, runner_touch);
   World& w = make();
@@ -184,9 +184,9 @@ struct Freezing : Fixture {
 };
 
 TEST_F(Freezing, FrozenEntitiesAreInvisibleToQueriesContactsInputAndDrawing) {
-  reg.kind(K::banana).on_step = step;
-  reg.kind(K::banana).on_press = press;
-  reg.kind(K::banana).image = "img";
+  reg.edit(K::banana).on_step = step;
+  reg.edit(K::banana).on_press = press;
+  reg.edit(K::banana).image = "img";
   reg.on_contact(K::monkey, K::banana, touch);
   std::string error;
   ASSERT_TRUE(images.parse("img f.svg 10 10 1 0 0 0 0 10 10\n", "test", error)) << error;
@@ -218,10 +218,10 @@ TEST_F(Freezing, FrozenEntitiesAreInvisibleToQueriesContactsInputAndDrawing) {
 }
 
 TEST_F(Freezing, FreezeAllSparesTheCallerAndLaterSpawns) {
-  reg.kind(K::creater).on_timer = freeze_others;
-  reg.kind(K::creater).on_step = step;
-  reg.kind(K::monkey).on_step = step;
-  reg.kind(K::banana).on_step = step;
+  reg.edit(K::creater).on_timer = freeze_others;
+  reg.edit(K::creater).on_step = step;
+  reg.edit(K::monkey).on_step = step;
+  reg.edit(K::banana).on_step = step;
   World& w = make();
   w.spawn(K::monkey, 0, 0);
   Entity* d = w.spawn(K::creater, 0, 0);
@@ -253,10 +253,10 @@ struct Input : Fixture {
 };
 
 TEST_F(Input, APressReachesEveryAwakeEntityUnderItButNoneSpawnedWokenOrFrozenByIt) {
-  for (Kind k : {K::play, K::settings1, K::help, K::star, K::twitter}) reg.kind(k).on_press = press;
-  reg.kind(K::close).on_press = press;
-  reg.kind(K::close).box = Box{100, 100, 110, 110};  // not under the touch
-  reg.kind(K::backspace).on_press_anywhere = anywhere;
+  for (Kind k : {K::play, K::settings1, K::help, K::star, K::twitter}) reg.edit(k).on_press = press;
+  reg.edit(K::close).on_press = press;
+  reg.edit(K::close).box = Box{100, 100, 110, 110};  // not under the touch
+  reg.edit(K::backspace).on_press_anywhere = anywhere;
   World& w = make();
   w.spawn(K::play, 0, 0);
   w.spawn(K::settings1, 0, 0);
@@ -273,9 +273,9 @@ TEST_F(Input, APressReachesEveryAwakeEntityUnderItButNoneSpawnedWokenOrFrozenByI
 }
 
 TEST_F(Input, HoldsIncludeThePressFrameAndAReleaseInThePressFrameArrivesNext) {
-  reg.kind(K::play).on_hold = hold;
-  reg.kind(K::play).on_release = release;
-  reg.kind(K::monkey).on_step = held;
+  reg.edit(K::play).on_hold = hold;
+  reg.edit(K::play).on_release = release;
+  reg.edit(K::monkey).on_step = held;
   World& w = make();
   w.spawn(K::play, 0, 0);
   w.spawn(K::monkey, 50, 50);
@@ -288,10 +288,10 @@ TEST_F(Input, HoldsIncludeThePressFrameAndAReleaseInThePressFrameArrivesNext) {
 }
 
 TEST_F(Input, AReleaseAndAPressInOneFrameFollowTheOrderTheyCameIn) {
-  reg.kind(K::settings1).on_press = press;
-  reg.kind(K::settings1).on_hold = hold;
-  reg.kind(K::settings1).on_release_anywhere = release;
-  reg.kind(K::monkey).on_step = held;
+  reg.edit(K::settings1).on_press = press;
+  reg.edit(K::settings1).on_hold = hold;
+  reg.edit(K::settings1).on_release_anywhere = release;
+  reg.edit(K::monkey).on_step = held;
   World& w = make();
   w.spawn(K::settings1, 0, 0);
   w.spawn(K::monkey, 50, 50);
@@ -321,11 +321,11 @@ TEST_F(Input, AReleaseAndAPressInOneFrameFollowTheOrderTheyCameIn) {
 }
 
 TEST_F(Input, OnlyAKindThatHearsEveryReleaseHearsItWhileFrozen) {
-  reg.kind(K::settings1).on_release_anywhere = release;
-  reg.kind(K::settings1).release_while_frozen = true;
-  reg.kind(K::star).on_release_anywhere = release;
-  reg.kind(K::help).on_release = release;
-  reg.kind(K::help).release_while_frozen = true;  // only the anywhere handler is heard while frozen
+  reg.edit(K::settings1).on_release_anywhere = release;
+  reg.edit(K::settings1).release_while_frozen = true;
+  reg.edit(K::star).on_release_anywhere = release;
+  reg.edit(K::help).on_release = release;
+  reg.edit(K::help).release_while_frozen = true;  // only the anywhere handler is heard while frozen
   World& w = make();
   w.spawn(K::settings1, 0, 0);
   w.spawn(K::star, 0, 0);
@@ -358,11 +358,11 @@ struct Rooms : Fixture {
 };
 
 TEST_F(Rooms, GoToRoomTakesEffectWhenTheHandlerEndsAndKeepsStateSoundsAndTextStyle) {
-  reg.kind(K::monkey).on_step = leave;
-  reg.kind(K::monkey).on_destroy = destroyed;
-  reg.kind(K::banana).on_step = later_step;
-  reg.kind(K::banana).on_destroy = destroyed;
-  reg.kind(K::play).on_step = menu_step;
+  reg.edit(K::monkey).on_step = leave;
+  reg.edit(K::monkey).on_destroy = destroyed;
+  reg.edit(K::banana).on_step = later_step;
+  reg.edit(K::banana).on_destroy = destroyed;
+  reg.edit(K::play).on_step = menu_step;
   rooms[static_cast<size_t>(Room::room0)].placed = {{K::monkey, 3, 0}, {K::banana, 0, 0}};
   rooms[static_cast<size_t>(Room::menu)].placed = {{K::play, 0, 0}};
   World& w = make(Room::room0);
@@ -381,8 +381,8 @@ TEST_F(Rooms, GoToRoomTakesEffectWhenTheHandlerEndsAndKeepsStateSoundsAndTextSty
 TEST_F(Rooms, TheFirstRoomRunsGameStartOnceAfterItsCreations) {
   static auto create = [](World&, Entity&) { log().add("create"); };
   static auto start = [](World&, Entity&) { log().add("game start"); };
-  reg.kind(K::menu_boot).on_create = +create;
-  reg.kind(K::menu_boot).on_game_start = +start;
+  reg.edit(K::menu_boot).on_create = +create;
+  reg.edit(K::menu_boot).on_game_start = +start;
   rooms[static_cast<size_t>(Room::startup)].placed = {{K::menu_boot, 0, 0}};
   rooms[static_cast<size_t>(Room::startup)].on_room_create = [](World& w) { w.go_to_room(Room::menu); };
   rooms[static_cast<size_t>(Room::menu)].placed = {{K::menu_boot, 0, 0}};
@@ -421,7 +421,7 @@ TEST_F(Fixture, GravityThenVelocityThenAnimation) {
 }
 
 TEST_F(Fixture, PushOutAndFreeSpaceTestsSeeOnlyAwakeSolids) {
-  reg.kind(K::road1).solid = true;
+  reg.edit(K::road1).solid = true;
   World& w = make();
   Entity* m = w.spawn(K::monkey, 0, 0);
   Entity* ground = w.spawn(K::road1, 0, 8);

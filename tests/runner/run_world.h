@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "model/characters.h"
 #include "model/registry.h"
-#include "model/rooms.h"
+#include "app/assembly.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 
@@ -45,15 +46,14 @@ struct RunWorld : ::testing::Test {
 
   RunWorld() {
     register_all(reg);
-    reg.kind(Kind::fireline).box = Box{4, 6, 216, 40};
-    reg.kind(Kind::fireline1).box = Box{10, 0, 60, 130};
-    for (Kind k : {Kind::enemy1, Kind::enemy2, Kind::enemy3, Kind::enemy4, Kind::forestman, Kind::forestman1})
-      reg.kind(k).box = Box{0, 0, 60, 60};
-    reg.kind(Kind::booster1_effect).box = Box{0, 14, 104, 60};
-    reg.kind(Kind::zx1_effect).box = Box{4, 4, 46, 46};
-    reg.kind(Kind::magnet1_effect).box = Box{-7, -7, 73, 73};
-    reg.kind(Kind::effect1_companion).box = Box{4, 6, 42, 42};
-    for (Room r : {Room::room0, Room::room10, Room::room11}) rooms[static_cast<size_t>(r)].view_left = -200;
+    reg.edit(Kind::fireline).box = Box{4, 6, 216, 40};
+    reg.edit(Kind::fireline1).box = Box{10, 0, 60, 130};
+    for (Kind k : KindSet(Group::enemy)) reg.edit(k).box = Box{0, 0, 60, 60};
+    reg.edit(Kind::booster1_effect).box = Box{0, 14, 104, 60};
+    reg.edit(Kind::zx1_effect).box = Box{4, 4, 46, 46};
+    reg.edit(Kind::magnet1_effect).box = Box{-7, -7, 73, 73};
+    reg.edit(Kind::effect1_companion).box = Box{4, 6, 42, 42};
+    for (const Character& ch : characters) rooms[static_cast<size_t>(ch.run_room)].view_left = run_view_left;
   }
 
   // Enters `room` with `placed` in it; the game state starts as the state initialiser leaves it.

@@ -6,7 +6,7 @@
 
 #include "model/images.h"
 #include "model/registry.h"
-#include "model/rooms.h"
+#include "app/assembly.h"
 #include "model/world.h"
 
 namespace tavik {

@@ -117,22 +117,17 @@ const std::vector<int> water_lengths = {6, 6, 6, 6, 11};
 
 // ---- Views of the table ----------------------------------------------------------------
 
-bool is_upper(Kind k) {
-  return k == Kind::road1 || k == Kind::road2a || k == Kind::road3a || k == Kind::road4a || k == Kind::road5a || k == Kind::road6a;
-}
-bool is_lower(Kind k) {
-  return k == Kind::road || k == Kind::road2 || k == Kind::road3 || k == Kind::road4 || k == Kind::road5 || k == Kind::road6;
-}
+// The themes' ground pieces; the bonus road is the bonus stage's.
+bool is_upper(Kind k) { return in_group(k, Group::upper_ground) && !in_group(k, Group::bonus); }
+bool is_lower(Kind k) { return in_group(k, Group::lower_ground) && !in_group(k, Group::bonus); }
 int ground_theme(Kind k) {
   for (int t = 1; t <= 6; ++t)
     if (theme(t).upper == k || theme(t).lower == k) return t;
   return 0;
 }
-bool is_path(Kind k) { return k >= Kind::path1 && k <= Kind::path6; }
-bool is_enemy(Kind k) {
-  return k == Kind::enemy1 || k == Kind::enemy2 || k == Kind::enemy3 || k == Kind::enemy4 || k == Kind::mjump1 ||
-         k == Kind::mjump2 || k == Kind::forestman || k == Kind::forestman1;
-}
+// The themes' raised platforms; the low one over the water is a piece of the water.
+bool is_path(Kind k) { return in_group(k, Group::platform) && k != Kind::low_path; }
+bool is_enemy(Kind k) { return in_group(k, Group::enemy); }
 bool is_tree(Kind k) { return k >= Kind::tree1 && k <= Kind::tree16; }
 bool is_flying(Kind k) { return k == Kind::gliders || k == Kind::birds || k == Kind::monkeypole; }
 

@@ -1,6 +1,7 @@
 // The rooms of the game and what each places.
-#include "model/rooms.h"
-
+#include "app/assembly.h"
+#include "model/characters.h"
+#include "model/items.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -23,10 +24,9 @@ void main_menu_create(World& w) {
 // flags describe nothing any more; the placed first background tile starts the theme cycle.
 void run_room_create(World& w) {
   GameState& g = w.state;
-  for (int* v : {&g.booster1, &g.zx1, &g.magnet1, &g.monkeybike, &g.glidermonkey, &g.bigmonkey, &g.rhinoride,
-                 &g.monkeycar, &g.monkeybird, &g.be, &g.zxe, &g.me, &g.bke, &g.ge, &g.bge, &g.re, &g.ce, &g.bde,
-                 &g.speed, &g.v1})
-    *v = 0;
+  for (const Item& it : items) g.*(it.active) = g.*(it.engaged) = 0;
+  g.speed = 0;
+  g.v1 = 0;
 }
 
 // Every room watches the mute flag and the Back key and sizes the screen layer.
@@ -85,12 +85,10 @@ RoomTable make_rooms() {
   at(Room::gangnam2).placed = with_watchers({{K::room11_dancer, 290, 240}});
   for (Room r : {Room::gangnam, Room::gangnam1, Room::gangnam2}) at(r).backdrop = "dance_backdrop";
 
-  at(Room::room0).placed = run_room(K::monkey);
-  at(Room::room10).placed = run_room(K::heromonkey);
-  at(Room::room11).placed = run_room(K::heromonkey1);
-  for (Room r : {Room::room0, Room::room10, Room::room11}) {
-    at(r).view_left = -200;
-    at(r).on_room_create = run_room_create;
+  for (const Character& ch : characters) {
+    at(ch.run_room).placed = run_room(ch.normal);
+    at(ch.run_room).view_left = run_view_left;
+    at(ch.run_room).on_room_create = run_room_create;
   }
   return t;
 }

@@ -1,0 +1,3 @@
+// A runner header that reaches into the world.
+#pragma once
+#include "world/scroll.h"

@@ -1,0 +1,3 @@
+// A world file that draws for itself.
+#include <SDL.h>
+#include "model/world.h"
