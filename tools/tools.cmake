@@ -10,3 +10,12 @@ target_link_libraries(bench-runtime PRIVATE tavik_model)
 add_executable(contact-sheet ${CMAKE_CURRENT_LIST_DIR}/contact_sheet.cpp)
 target_link_libraries(contact-sheet PRIVATE tavik_platform)
 target_compile_definitions(contact-sheet PRIVATE TAVIK_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+
+# The scoreboard service of ours: the game's scoreboard requests over HTTP, rows in SQLite.
+find_package(SQLite3 REQUIRED)
+
+add_library(tavik_scoreboard STATIC ${CMAKE_CURRENT_LIST_DIR}/scoreboard/server.cpp)
+target_include_directories(tavik_scoreboard PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tavik_scoreboard PUBLIC SQLite::SQLite3 nlohmann_json::nlohmann_json)
+add_executable(tavik-scoreboard ${CMAKE_CURRENT_LIST_DIR}/scoreboard/main.cpp)
+target_link_libraries(tavik-scoreboard PRIVATE tavik_scoreboard)

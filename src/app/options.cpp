@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "online/links.h"
+
 namespace tavik {
 
 namespace {
@@ -77,6 +79,10 @@ as fast as it can, deterministically.
   --screenshot F:PATH   write frame F as drawn to a PNG file (repeatable)
   --answer TEXT         answer for the text prompt, in order (repeatable; --answer "" is an
                         empty answer; with no answer left the prompt is cancelled)
+  --scoreboard URL      the scoreboard's base address (scheme, host, optional port, no path);
+                        the environment variable TAVIK_SCOREBOARD does the same
+  --social S[,S...]     answers of the social login's status polls, in order, the last repeating
+                        (AUTHORISED, IDLE, DENIED, FAILED or any word; default IDLE)
   --stats               print frames, wall time, frames per second and peak entities to stderr
   --help                print this text
 )";
@@ -154,6 +160,20 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     } else if (a == "--answer") {
       if (!need(i, a, v)) return false;
       o.answers.push_back(v);
+    } else if (a == "--scoreboard") {
+      if (!need(i, a, v)) return false;
+      if (!valid_base_address(v))
+        return error = "--scoreboard needs http:// or https://, a host and an optional port, no path, not '" + v + "'",
+               false;
+      o.scoreboard = v;
+    } else if (a == "--social") {
+      if (!need(i, a, v)) return false;
+      std::stringstream ss(v);
+      std::string item;
+      o.social.clear();
+      while (std::getline(ss, item, ','))
+        if (!item.empty()) o.social.push_back(item);
+      if (o.social.empty()) return error = "--social needs one status or more", false;
     } else {
       error = "unknown option " + quote(a) + " (try --help)";
       return false;

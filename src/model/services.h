@@ -56,6 +56,15 @@ class Http {
   virtual std::vector<HttpReply> take_replies() = 0;
 };
 
+// Whether a URL may leave the game: web pages (http, https) and store links (market) only.
+inline bool url_may_open(std::string_view url) {
+  size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme;
+  for (char c : url.substr(0, colon)) scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return scheme == "http" || scheme == "https" || scheme == "market";
+}
+
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
@@ -97,6 +106,8 @@ struct Services {
   Dialogs* dialogs = nullptr;
   Social* social = nullptr;
   Log* log = nullptr;
+  // The scoreboard's base address (scheme, host, optional port); empty: the build setting.
+  std::string scoreboard_base;
 };
 
 }  // namespace tavik

@@ -332,6 +332,11 @@ int World::http_post(const std::string& url) {
   return services_.http ? services_.http->post(url) : 0;
 }
 void World::open_url(const std::string& url) {
+  // Only web pages and store links leave the game; anything else is refused and traced so.
+  if (!url_may_open(url)) {
+    trace_event(",\"ev\":\"open_url\",\"url\":" + json_string(url) + ",\"refused\":true");
+    return;
+  }
   trace_event(",\"ev\":\"open_url\",\"url\":" + json_string(url));
   if (services_.urls) services_.urls->open(url);
 }
@@ -349,6 +354,29 @@ void World::message(const std::string& text) {
 void World::log(const std::string& text) {
   trace_event(",\"ev\":\"log\",\"text\":" + json_string(text));
   if (services_.log) services_.log->line(text);
+}
+
+void World::social_init() {
+  if (services_.social) services_.social->init();
+}
+std::string World::social_status() {
+  std::string status = services_.social ? services_.social->status() : "IDLE";
+  trace_event(",\"ev\":\"social\",\"op\":\"status\",\"status\":" + json_string(status));
+  return status;
+}
+void World::social_login(const std::vector<std::string>& permissions) {
+  std::string list;
+  for (const std::string& p : permissions) list += (list.empty() ? "" : ",") + json_string(p);
+  trace_event(",\"ev\":\"social\",\"op\":\"login\",\"permissions\":[" + list + "]");
+  if (services_.social) services_.social->login(permissions);
+}
+void World::social_graph(const std::string& path, const std::string& method,
+                         const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string list;
+  for (const auto& [k, v] : fields) list += (list.empty() ? "[" : ",[") + json_string(k) + "," + json_string(v) + "]";
+  trace_event(",\"ev\":\"social\",\"op\":\"graph\",\"path\":" + json_string(path) +
+              ",\"method\":" + json_string(method) + ",\"fields\":[" + list + "]");
+  if (services_.social) services_.social->graph_request(path, method, fields);
 }
 
 void World::trace_event(const std::string& body) {

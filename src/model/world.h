@@ -127,7 +127,13 @@ class World {
   std::optional<std::string> prompt(const std::string& question, const std::string& default_value);
   void message(const std::string& text);
   void log(const std::string& text);
-  Social* social() const { return services_.social; }
+  const std::string& scoreboard_base() const { return services_.scoreboard_base; }
+  // The social layer: a login status that is polled, a login with permissions, Graph requests.
+  void social_init();
+  std::string social_status();
+  void social_login(const std::vector<std::string>& permissions);
+  void social_graph(const std::string& path, const std::string& method,
+                    const std::vector<std::pair<std::string, std::string>>& fields);
 
   // ---- Lookups ----
   const Registry& registry() const { return registry_; }

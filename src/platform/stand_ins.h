@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -55,25 +56,72 @@ class RecordingAudio : public Audio {
 // The modal prompt answered from a list (the command line's --answer), cancelled when it runs out.
 class ScriptedDialogs : public Dialogs {
  public:
-  explicit ScriptedDialogs(std::vector<std::string> answers) : answers_(answers.begin(), answers.end()) {}
+  explicit ScriptedDialogs(std::vector<std::string> answers, bool keep_messages = true)
+      : answers_(answers.begin(), answers.end()), keep_(keep_messages) {}
   std::optional<std::string> prompt(const std::string&, const std::string&) override {
     if (answers_.empty()) return std::nullopt;
     std::string a = answers_.front();
     answers_.pop_front();
     return a;
   }
-  void message(const std::string& text) override { messages.push_back(text); }
+  void message(const std::string& text) override {
+    if (keep_) messages.push_back(text);
+  }
   std::vector<std::string> messages;
 
  private:
   std::deque<std::string> answers_;
+  bool keep_;
 };
 
 // Opening URLs in a headless run: kept, never opened.
 class RecordingUrls : public UrlOpener {
  public:
-  void open(const std::string& url) override { opened.push_back(url); }
+  explicit RecordingUrls(bool keep_calls = true) : keep_(keep_calls) {}
+  void open(const std::string& url) override {
+    if (keep_) opened.push_back(url);
+  }
   std::vector<std::string> opened;
+
+ private:
+  bool keep_;
+};
+
+// The social network's login and post service of our own. No social network's library exists
+// here, so the login status is read from a list (the command line's --social): each poll takes
+// the next answer, the last one repeats, and an empty list reads `idle_answer` for ever.
+// Nothing is sent anywhere; tests make it keep the logins and Graph requests it was asked for.
+class ScriptedSocial : public Social {
+ public:
+  explicit ScriptedSocial(std::vector<std::string> statuses, std::string idle_answer = "IDLE", bool keep_calls = true)
+      : statuses_(std::move(statuses)), idle_(std::move(idle_answer)), keep_(keep_calls) {}
+  void init() override { ++inits; }
+  void login(const std::vector<std::string>& permissions) override {
+    if (keep_) logins.push_back(permissions);
+  }
+  std::string status() override {
+    if (statuses_.empty()) return idle_;
+    std::string s = statuses_[std::min(next_, statuses_.size() - 1)];
+    if (next_ < statuses_.size()) ++next_;
+    return s;
+  }
+  void graph_request(const std::string& path, const std::string& method,
+                     const std::vector<std::pair<std::string, std::string>>& fields) override {
+    if (keep_) posts.push_back({path, method, fields});
+  }
+  struct Post {
+    std::string path, method;
+    std::vector<std::pair<std::string, std::string>> fields;
+  };
+  int inits = 0;
+  std::vector<std::vector<std::string>> logins;
+  std::vector<Post> posts;
+
+ private:
+  std::vector<std::string> statuses_;
+  std::string idle_;
+  bool keep_;
+  size_t next_ = 0;
 };
 
 class StderrLog : public Log {

@@ -1,0 +1,175 @@
+// The HTTP client against our scoreboard service on a loopback port: the wire, the replies in
+// completion order, and every way a transfer can fail ending as a failed reply.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "online/board_reader.h"
+#include "online/links.h"
+#include "platform/curl_http.h"
+#include "tests/platform/scoreboard_fixture.h"
+
+namespace tavik {
+namespace {
+
+using scoreboard::Fault;
+using testing::LocalScoreboard;
+using testing::wait_for_replies;
+using namespace std::chrono_literals;
+
+const std::string tag = "hokbeqwai27d";
+
+TEST(Http, SubmittedNamesComeBackFromTheListingExactlyAsTyped) {
+  LocalScoreboard board;
+  ASSERT_TRUE(board.ok()) << board.error();
+  CurlHttp http;
+  const std::vector<std::pair<std::string, int>> submits = {
+      {"Ann B", 500}, {"a&score=9", 400}, {"\xC3\xBCn\xC3\xAF", 300}, {"100%", 200}, {"", 100},
+      {"x'); DROP TABLE scores;--", 50}};
+  for (auto& [name, value] : submits) http.post(board_submit_url(board.base(), tag, name, value));
+  auto submitted = wait_for_replies(http, submits.size());
+  ASSERT_EQ(submitted.size(), submits.size());
+  for (const HttpReply& r : submitted) {
+    EXPECT_EQ(r.status, 200) << r.body;
+    BoardRows rows;
+    reset_board_rows(rows);
+    EXPECT_FALSE(board_reply_reader(r, rows)) << "a submit's reply is no listing";
+  }
+
+  int listing = http.post(board_listing_url(board.base(), tag));
+  auto listed = wait_for_replies(http, 1);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].request, listing);
+  BoardRows rows;
+  reset_board_rows(rows);
+  ASSERT_TRUE(board_reply_reader(listed[0], rows)) << listed[0].body;
+  for (size_t i = 0; i < submits.size(); ++i) {
+    EXPECT_EQ(board_player(rows, static_cast<int>(i)), clean_board_name(submits[i].first));
+    EXPECT_EQ(rows.score[i], submits[i].second);
+  }
+}
+
+TEST(ScoreboardService, RefusesWhatIsNotOneOfTheTwoRequests) {
+  scoreboard::Server server;
+  std::string error;
+  ASSERT_TRUE(server.start({}, error)) << error;
+  struct Case {
+    std::string method, path, query;
+    int status;
+  };
+  const Case cases[] = {
+      {"POST", "/handle_score.php", "tagid=hokbeqwai27d&getscore=10", 200},
+      {"POST", "/handle_score.php", "tagid=hokbeqwai27d&player=a&score=5", 200},
+      {"GET", "/handle_score.php", "tagid=hokbeqwai27d&getscore=10", 405},
+      {"POST", "/other.php", "tagid=hokbeqwai27d&getscore=10", 404},
+      {"POST", "/handle_score.php", "tagid=HOKBEQWAI27D&getscore=10", 400},
+      {"POST", "/handle_score.php", "tagid=short&getscore=10", 400},
+      {"POST", "/handle_score.php", "tagid=hokbeqwai27d&getscore=0", 400},
+      {"POST", "/handle_score.php", "tagid=hokbeqwai27d&player=a&score=-1", 400},
+      {"POST", "/handle_score.php", "tagid=hokbeqwai27d&player=a&score=1e3", 400},
+      {"POST", "/handle_score.php", "tagid=hokbeqwai27d&player=a", 400},
+  };
+  for (const Case& c : cases) {
+    scoreboard::Request r{c.method, c.path, {}};
+    ASSERT_TRUE(scoreboard::parse_query(c.query, r.query));
+    EXPECT_EQ(server.handle(r).status, c.status) << c.method << " " << c.path << "?" << c.query;
+  }
+  std::vector<std::pair<std::string, std::string>> q;
+  EXPECT_FALSE(scoreboard::parse_query("player=%G1", q));
+  EXPECT_FALSE(scoreboard::parse_query("player=%4", q));
+}
+
+TEST(Http, EveryFaultOfTheServiceEndsAsAReplyTheReaderLeavesAlone) {
+  struct Case {
+    Fault fault;
+    int status;
+  };
+  const Case cases[] = {{Fault::refuse, 0}, {Fault::error, 500}, {Fault::garbage, 200}, {Fault::stall, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    LocalScoreboard board(c.fault);
+    ASSERT_TRUE(board.ok()) << board.error();
+    CurlHttp::Limits limits;
+    limits.total_timeout_ms = 400;
+    CurlHttp http(limits);
+    // No call waits on the network: the longest one stays far below the timeout.
+    auto longest = 0us;
+    auto timed = [&](auto&& fn) {
+      auto t0 = std::chrono::steady_clock::now();
+      fn();
+      longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0));
+    };
+    int request = 0;
+    timed([&] { request = http.post(board_listing_url(board.base(), tag)); });
+    std::vector<HttpReply> got;
+    auto end = std::chrono::steady_clock::now() + 20s;
+    while (got.empty() && std::chrono::steady_clock::now() < end) {
+      timed([&] { got = http.take_replies(); });
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].request, request);
+    EXPECT_EQ(got[0].status, c.status);
+    EXPECT_LT(longest, 200ms);
+    BoardRows rows;
+    reset_board_rows(rows);
+    std::strcpy(rows.player[0], "kept");
+    EXPECT_FALSE(board_reply_reader(got[0], rows));
+    EXPECT_EQ(board_player(rows, 0), "kept");
+  }
+}
+
+TEST(Http, RepliesArriveInTheOrderTheyComplete) {
+  LocalScoreboard slow(Fault::slow, 300), fast;
+  ASSERT_TRUE(slow.ok() && fast.ok());
+  CurlHttp http;
+  int first = http.post(board_listing_url(slow.base(), tag));
+  int second = http.post(board_listing_url(fast.base(), tag));
+  auto got = wait_for_replies(http, 2);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].request, second);
+  EXPECT_EQ(got[1].request, first);
+  EXPECT_EQ(got[1].status, 200);
+}
+
+TEST(Http, ReplyOverTheSizeCapAndPostsOverTheInFlightCapFail) {
+  LocalScoreboard board;
+  ASSERT_TRUE(board.ok());
+  {
+    CurlHttp::Limits limits;
+    limits.max_reply_bytes = 16;  // a listing is longer
+    CurlHttp http(limits);
+    http.post(board_listing_url(board.base(), tag));
+    auto got = wait_for_replies(http, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].status, 0);
+    EXPECT_TRUE(got[0].body.empty());
+  }
+  LocalScoreboard stalled(Fault::stall);
+  CurlHttp::Limits limits;
+  limits.max_in_flight = 2;
+  CurlHttp http(limits);
+  http.post(board_listing_url(stalled.base(), tag));
+  http.post(board_listing_url(stalled.base(), tag));
+  int over = http.post(board_listing_url(stalled.base(), tag));
+  auto got = http.take_replies();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].request, over);
+  EXPECT_EQ(got[0].status, 0);
+  EXPECT_EQ(http.in_flight(), 2);
+}
+
+TEST(Http, OnlyWebAddressesAreFetched) {
+  CurlHttp http;
+  int r = http.post("file:///etc/passwd");
+  auto got = wait_for_replies(http, 1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].request, r);
+  EXPECT_EQ(got[0].status, 0);
+  EXPECT_TRUE(got[0].body.empty());
+}
+
+}  // namespace
+}  // namespace tavik
