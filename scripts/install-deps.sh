@@ -2,7 +2,8 @@
 # Installs the Debian packages the game builds and runs with, when any is missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libcurl4-openssl-dev libgtest-dev fonts-comic-neue fonts-league-spartan)
+          libcurl4-openssl-dev libgtest-dev libsqlite3-dev nlohmann-json3-dev xdg-utils xvfb xdotool
+          fonts-comic-neue fonts-league-spartan)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -78,12 +78,21 @@ TEST(Harness, BadArgumentsAndBadInputExitWithTwoAndOneLineNamingTheProblem) {
                         Case{"--set nothing=3", "nothing"}, Case{"--set score=lots", "lots"},
                         Case{"--screenshot 5", "F:PATH"}, Case{"--headless --input " + bad.string(), "line 3"},
                         Case{"--headless --input " + outside.string(), "line 1"},
-                        Case{"--headless --input /no/such/file", "/no/such/file"}}) {
+                        Case{"--headless --input /no/such/file", "/no/such/file"},
+                        Case{"--headless --scoreboard http://x/path", "http://x/path"},
+                        Case{"--headless --social ,", "--social"},
+                        Case{"--headless --frames 1 --scoreboard", "--scoreboard"}}) {
     Outcome r = run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.err.find(c.names), std::string::npos) << c.args << ": " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
   }
+  // The scoreboard's address from the environment is checked like the option's.
+  ::setenv("TAVIK_SCOREBOARD", "ftp://board.example", 1);
+  Outcome env = run("--headless --frames 1");
+  ::unsetenv("TAVIK_SCOREBOARD");
+  EXPECT_EQ(env.status, 2);
+  EXPECT_NE(env.err.find("TAVIK_SCOREBOARD"), std::string::npos) << env.err;
 }
 
 TEST(Harness, SetValuesAndStatsAndABrokenAssetFolder) {
