@@ -854,3 +854,38 @@ def pip_row(d, x, cy, n, filled, r=9, gap=22):
         if on:
             out.append(Ui.circ(x + i * gap - r * 0.3, cy - r * 0.35, r * 0.3, "#ffffff", 0, 0.7))
     return "".join(out)
+
+
+def jungle_backdrop(d, w=840, h=600, op=0.55):
+    """The jungle seen dimly behind a full-screen overlay. The world under an overlay is frozen and a
+    frozen entity is not drawn, so each overlay brings its own backdrop: sky, three ridges of hills
+    with palms, and the deep dark of the ground's edge at the bottom, under a dark veil."""
+    def ridge(y, amp, step, phase):
+        # kept inside 0..w, so pages laid side by side do not spill into each other
+        pts = [(x, y + amp * math.sin(x / step + phase) + amp * 0.5 * math.sin(x / (step * 0.43) + phase * 2))
+               for x in range(0, w + 1, 40)]
+        dd = f"M{f(pts[0][0])} {f(pts[0][1])}"
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            dd += f" Q{f(x0 + 20)} {f(y0)} {f((x0 + x1) / 2)} {f((y0 + y1) / 2)}"
+        return dd + f" L{f(pts[-1][0])} {f(pts[-1][1])} L{f(w)} {f(h)} L0 {f(h)} Z"
+
+    def palm(x, base, tall, lean, col):
+        top = (x + lean, base - tall)
+        trunk = Ui.path(f"M{f(x - 5)} {f(base)} Q{f(x + lean * 0.3)} {f(base - tall * 0.5)} {f(top[0])} {f(top[1])}"
+                        f" Q{f(x + lean * 0.3 + 8)} {f(base - tall * 0.5)} {f(x + 5)} {f(base)} Z", col, 0)
+        fronds = "".join(Ui.path(f"M{f(top[0])} {f(top[1])} q{f(dx * 0.5)} {f(-22 - dy)} {f(dx)} {f(dy)}"
+                                 f" q{f(-dx * 0.35)} {f(-14 - dy * 0.5)} {f(-dx)} {f(-dy)} Z", col, 0)
+                         for dx, dy in ((-58, 14), (-44, 34), (-16, 40), (52, 16), (38, 36), (12, 42), (-30, -8), (30, -10)))
+        return trunk + fronds
+
+    return join(
+        Ui.rect(0, 0, w, h, 0, d.lin("#5fc4f0", "#dff6ff", 0, 0, 0, 1), 0),
+        Ui.ell(w * 0.22, 110, 70, 24, "#ffffff", 0, 0.8), Ui.ell(w * 0.7, 70, 56, 20, "#ffffff", 0, 0.75),
+        Ui.path(ridge(300, 22, 90, 0.3), d.lin("#a6dcc6", "#8ac8b0", 0, 0, 0, 1), 0),
+        Ui.path(ridge(370, 12, 50, 1.7), d.lin("#79c766", "#56a451", 0, 0, 0, 1), 0),
+        palm(w * 0.16, 470, 150, 22, "#3c914a"), palm(w * 0.58, 470, 130, -18, "#3c914a"), palm(w * 0.9, 470, 160, 14, "#3c914a"),
+        Ui.path(ridge(440, 8, 36, 0.9), d.lin("#46a04f", "#2c6c39", 0, 0, 0, 1), 0),
+        Ui.rect(0, 470, w, h - 470, 0, d.lin("#0c2414", "#0c2414", 0, 0, 0, 1,
+                                             stops=[(0, "#0c2414", 0), (0.35, "#0c2414", 0.6), (1, "#0c2414", 1)]), 0),
+        Ui.rect(0, 0, w, h, 0, "#06120c", 0, op),
+    )

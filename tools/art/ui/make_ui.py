@@ -10,10 +10,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from artkit import (OL, SW, UiDoc as Doc, arc_path, arrow_icon, banana, banana_bunch, bird_glyph, board, button,
-                    cart_icon, clock_icon, coin_banana, cross_icon, dark, dim, f, flag_icon, gear_icon, house_icon,
-                    join, leaf, light, pip_row, plate, play_icon, retry_icon, round_button, share_icon, shadow,
-                    speaker_icon, star_icon, star_pts, title_ribbon, trophy_icon, upload_icon, Ui)
+from artkit import (arc_path, arrow_icon, banana, banana_bunch, bird_glyph, board, button, cart_icon, clock_icon,
+                    coin_banana, cross_icon, dark, dim, f, flag_icon, gear_icon, house_icon, join, jungle_backdrop,
+                    leaf, light, OL, pip_row, plate, play_icon, retry_icon, round_button, shadow, share_icon,
+                    speaker_icon, star_icon, star_pts, SW, title_ribbon, trophy_icon, UiDoc as Doc, upload_icon, Ui)
 circ, ell, g, line, path, poly, rect = Ui.circ, Ui.ell, Ui.g, Ui.line, Ui.path, Ui.poly, Ui.rect
 from figures import item, monkey, monkey_head
 
@@ -61,15 +61,16 @@ GREEN, ORANGE, RED, BLUE, SKY, PURPLE, GOLD, TEAL = ("#4fbf2f", "#f5961d", "#e23
 # ================================================================= HUD
 
 def hud():
-    d = Doc(180, 84)
-    d.add(plate(34, 32, 142, 48), banana(d, 28, 46, 0.54, -20))
-    emit(FE, "score1", d)
-    PRINTS["score1"] = [(45, 38, "12345", "font1", 34)]
-
-    d = Doc(200, 70)
-    d.add(plate(4, 18, 162, 46), flag_icon(d, 180, 36, 0.55))
-    emit(FE, "distance", d, 40, 0)
-    PRINTS["distance"] = [(15, 23, "123456", "font1", 34)]
+    # Two pills of one size, one above the other at the screen's left edge, clear of the runner's
+    # column (screen x 200 on). The rooms place them so that both numbers print at image (45, 38):
+    # `score1` prints at (x + 45, y + 38), `distance` at (x - 25, y + 23) with its origin at (70, 15).
+    for name, icon, ox, oy in (("score1", "banana", 0, 0), ("distance", "flag", 70, 15)):
+        d = Doc(190, 80)
+        d.add(rect(4, 31, 186, 46, 23, "#0a0502", 0, 0.35), rect(2, 28, 186, 46, 23, "#1d120a", SW),
+              rect(5, 31, 180, 40, 20, "none", 1.5, 1, "#f7d774"), circ(25, 51, 17, "#3a2414", 2, 1, "#f7d774"))
+        d.add(banana(d, 25, 53, 0.3, -20) if icon == "banana" else flag_icon(d, 27, 52, 0.3))
+        emit(FE, name, d, ox, oy)
+        PRINTS[name] = [(45, 38, "1234567", "font1", 34)]
 
     # revive gauge: a ring that empties in six steps, green to red
     d = Doc(60, 60, 6)
@@ -120,61 +121,72 @@ def item_buttons():
 
 def nevergiveup():
     d = Doc(840, 600)
-    d.add(dim(d), board(d, 220, 96, 440, 360))
-    d.add(title_ribbon(d, 380, 66, 230, 48, "#e8542f"))
-    d.add(round_button(d, 565, 154, 30, RED), cross_icon(d, 565, 153, 0.55))
-    # banana count
-    d.add(plate(300, 186, 150, 46), banana(d, 284, 208, 0.42, -25))
-    # revive button with a shield and heart
-    d.add(button(d, 250, 260, 278, 86, GREEN, 22))
-    d.add(path("M296 272 L322 280 C322 312 312 326 296 334 C280 326 270 312 270 280 Z", d.lin("#bfe9ff", "#3b8fe0"), SW),
-          path("M296 316 C284 306 280 300 284 294 C288 288 294 290 296 296 C298 290 304 288 308 294 C312 300 308 306 296 316 Z", "#ff5a6a", 2))
-    # price
-    d.add(plate(340, 372, 110, 46), coin_banana(d, 322, 395, 17))
+    d.add(jungle_backdrop(d), board(d, 140, 92, 510, 352))
+    d.add(title_ribbon(d, 395, 62, 240, 48, "#e8542f"))
+    d.add(round_button(d, 565, 154, 36, RED), cross_icon(d, 565, 153, 0.6))
+    # banana count, printed at (314, 194)
+    d.add(plate(298, 186, 176, 48), banana(d, 276, 209, 0.42, -25))
+    # the gauge's socket: the meter counts down in it, and it stays empty once the time is up
+    d.add(circ(212, 284, 31, "#0a0502", 0, 0.4), circ(210, 280, 31, "#1d120a", SW),
+          circ(210, 280, 18, "none", 9, 1, "#3a2a1e"), circ(210, 280, 26, "none", 1.5, 0.6, "#f7d774"))
+    # the revive button fills its area (242..536 x 252..354) with a shield and heart
+    d.add(button(d, 248, 258, 282, 90, GREEN, 24))
+    d.add(path("M298 274 L326 283 C326 316 315 331 298 340 C281 331 270 316 270 283 Z", d.lin("#bfe9ff", "#3b8fe0"), SW),
+          path("M298 322 C285 311 281 305 285 298 C289 292 295 294 298 300 C301 294 307 292 311 298 C315 305 311 311 298 322 Z", "#ff5a6a", 2))
+    # the price in bananas, printed at (354, 380)
+    d.add(plate(340, 372, 160, 48), banana(d, 322, 396, 0.34, -25))
+    d.add(banana_bunch(d, 570, 398, 0.36))
     emit(FE, "nevergiveup", d, 200, 0)
-    cap(FE, "nevergiveup", 380, 73, "Never give up!", 30, "font1", "ffffff")
-    cap(FE, "nevergiveup", 374, 154, "Your bananas", 22, "font0", "ffe7a8")
-    cap(FE, "nevergiveup", 414, 280, "Revive", 44, "font1", "ffffff")
-    cap(FE, "nevergiveup", 246, 384, "Price", 24, "font0", "ffe7a8", "l")
+    cap(FE, "nevergiveup", 395, 69, "Never give up!", 30, "font1", "ffffff")
+    cap(FE, "nevergiveup", 386, 152, "Your bananas", 22, "font0", "ffe7a8")
+    cap(FE, "nevergiveup", 420, 282, "Revive", 46, "font1", "ffffff")
+    cap(FE, "nevergiveup", 236, 383, "Price", 24, "font0", "ffe7a8", "l")
     AREAS["nevergiveup"] = [(242, 252, 536, 354), (522, 116, 608, 192)]
-    PRINTS["nevergiveup"] = [(314, 194, "12345", "font0", 30), (354, 380, "240", "font0", 30), ("meter", 180, 250)]
+    PRINTS["nevergiveup"] = [(314, 194, "1234567", "font0", 30), (354, 380, "240", "font0", 30), ("meter", 180, 250)]
 
 
 def oops():
     d = Doc(840, 600)
-    d.add(dim(d))
+    d.add(jungle_backdrop(d))
     # side plank that carries the promo tiles
     d.add(rect(49, 78, 122, 460, 18, "#0a0502", 0, 0.4),
           rect(44, 72, 122, 460, 18, d.lin("#c98a4b", "#7a4520"), SW),
           rect(54, 82, 102, 440, 12, "#3a2414", 2, 0.55))
     for y in (84, 250, 426):
         d.add(rect(56, y, 108, 108, 10, "#1d120a", 0, 0.35))
-    d.add(board(d, 196, 24, 568, 568))
-    d.add(title_ribbon(d, 430, 34, 250, 50, "#e8542f"))
-    d.add(monkey_head(d, 1, 690, 170, 84))
-    # the first tile's state counter
-    d.add(circ(609, 118, 20, "#1d120a", SW, 0.9), circ(609, 118, 16, "none", 1.5, 1, "#f7d774"))
-    # numbers: bananas and distance
-    d.add(plate(252, 212, 150, 46), banana(d, 234, 234, 0.42, -25))
-    d.add(plate(530, 244, 150, 46), flag_icon(d, 704, 262, 0.5))
-    # retry, home, shop
-    d.add(button(d, 600, 330, 96, 56, GREEN, 16), retry_icon(d, 624, 358, 0.38))
-    d.add(round_button(d, 495, 438, 27, "#f07a2a"), house_icon(d, 495, 437, 0.42))
-    d.add(button(d, 604, 418, 88, 48, ORANGE, 14), cart_icon(d, 624, 441, 0.34))
-    # share and tweet
-    d.add(button(d, 512, 504, 98, 54, BLUE, 16), share_icon(d, 534, 530, 0.36))
-    d.add(button(d, 620, 508, 60, 52, SKY, 16), bird_glyph(d, 650, 534, 0.5))
+    # the board reaches below the screen's edge, so the submit and board buttons stand inside it
+    d.add(board(d, 196, 14, 568, 612))
+    d.add(title_ribbon(d, 480, 26, 250, 50, "#e8542f"))
+    d.add(monkey_head(d, 1, 704, 110, 72))
+    # the first promo tile's state, printed at (600, 102), beside a small copy of the tile
+    d.add(app_art(d, "vellomir", 540, 100, 40, 34), circ(609, 118, 20, "#1d120a", SW, 0.9),
+          circ(609, 118, 16, "none", 1.5, 1, "#f7d774"))
+    # results side by side: bananas printed at (260, 220), distance at (540, 252)
+    d.add(rect(224, 158, 212, 116, 16, "#0a1a10", 2, 0.55, "#7fb08a"), banana(d, 262, 182, 0.3, -25))
+    d.add(plate(250, 210, 172, 48))
+    d.add(rect(508, 190, 222, 116, 16, "#0a1a10", 2, 0.55, "#7fb08a"), flag_icon(d, 552, 214, 0.32))
+    d.add(plate(530, 242, 176, 48))
+    # retry fills its area (464..700 x 326..390); home and shop below it
+    d.add(button(d, 468, 330, 228, 56, GREEN, 18), retry_icon(d, 522, 357, 0.4))
+    d.add(button(d, 458, 410, 74, 56, "#f07a2a", 16), house_icon(d, 495, 437, 0.42))
+    d.add(button(d, 552, 418, 140, 48, ORANGE, 14), cart_icon(d, 582, 441, 0.34))
+    # share fills its area (508..726 x 500..562); the tweet button stands on its right part,
+    # where one tap does both
+    d.add(button(d, 512, 504, 210, 54, BLUE, 16), share_icon(d, 536, 530, 0.36))
+    d.add(button(d, 620, 508, 58, 52, SKY, 14), bird_glyph(d, 649, 533, 0.46))
     # the board button (the list's own button has no picture, so it is painted here)
     d.add(button(d, 382, 542, 96, 48, PURPLE, 14), trophy_icon(d, 402, 566, 0.36))
     emit(FE, "oops", d, 200, 0)
-    cap(FE, "oops", 430, 40, "Game Over", 38, "font1")
-    cap(FE, "oops", 666, 347, "Retry", 19, "font0")
-    cap(FE, "oops", 662, 431, "Shop", 20, "font0")
-    cap(FE, "oops", 574, 519, "Share", 20, "font0")
+    cap(FE, "oops", 480, 33, "Game Over", 38, "font1")
+    cap(FE, "oops", 344, 168, "Bananas", 22, "font0", "ffe7a8")
+    cap(FE, "oops", 630, 200, "Distance", 22, "font0", "ffe7a8")
+    cap(FE, "oops", 610, 339, "Retry", 34, "font1")
+    cap(FE, "oops", 636, 428, "Shop", 22, "font0")
+    cap(FE, "oops", 580, 518, "Share", 20, "font0")
     cap(FE, "oops", 444, 555, "Board", 19, "font0")
     AREAS["oops"] = [(454, 406, 536, 470), (548, 414, 696, 470), (464, 326, 700, 390), (508, 500, 726, 562),
                      (616, 506, 682, 564), (380, 540, 480, 592)]
-    PRINTS["oops"] = [(260, 220, "12345", "font0", 30), (540, 252, "4321", "font0", 30), (600, 102, "1", "font0", 30),
+    PRINTS["oops"] = [(260, 220, "1234567", "font0", 30), (540, 252, "4321", "font0", 30), (600, 102, "1", "font0", 30),
                       ("list", 290, 500, 160, 460), ("submitscore", 246, 570), ("dunskart", 60, 88), ("banana20_label", 60, 155),
                       ("harrowvint", 60, 254), ("banana20_label", 60, 320), ("lumbrisk", 60, 430), ("banana20_label", 60, 495)]
 
@@ -220,13 +232,13 @@ def powerups():
     d = Doc(840, 1800)
     for p in (1, 2, 3):
         oy = 600 * (p - 1)
-        parts = [rect(0, 0, 840, 600, 0, "#06120c", 0, 0.6), board(d, 150, 112, 612, 482)]
+        parts = [jungle_backdrop(d), board(d, 150, 112, 612, 482)]
         parts.append(title_ribbon(d, 455, 110, 170, 44, "#e8542f"))
         parts.append(pip_row(d, 690, 150, 3, p, 7, 18))
         for it, label, price, x1, x2, y1, y2 in SHOP_ITEMS[p]:
             cx = (x1 + x2) / 2
             parts.append(card(d, x1, x2, y1, y2))
-            size = min(x2 - x1 - 6, 84)
+            size = min(x2 - x1 - 16, 76)
             parts.append(circ(cx, (y1 + y2) / 2 - 6, size * 0.5, "#ffffff", 0, 0.5))
             parts.append(item(d, it, cx, (y1 + y2) / 2 - 6, size))
             parts.append(price_tag(d, cx, y2 - 38, min(x2 - x1 - 8, 74)))
@@ -291,7 +303,7 @@ def chars():
         x1, x2, y1, y2 = areas[k]
         x1 -= ox
         x2 -= ox
-        parts = [rect(0, 0, 840, 600, 0, "#06120c", 0, 0.6), board(d, 168, 22, 572, 566)]
+        parts = [jungle_backdrop(d), board(d, 168, 22, 572, 566)]
         parts.append(title_ribbon(d, 455, 34, 210, 46, "#e8542f"))
         cx = (x1 + x2) / 2
         parts.append(shadow(x1 + 4, y1 + 4, x2 - x1 - 8, y2 - y1 - 8, 16))
@@ -324,7 +336,7 @@ SLOTS = [("booster", 144, 210, 152, 242, 235, 195, 500), ("magnet", 150, 214, 25
 
 def boostertime():
     d = Doc(840, 600)
-    d.add(dim(d), board(d, 112, 26, 640, 572, leaves=False))
+    d.add(jungle_backdrop(d), board(d, 112, 26, 640, 572, leaves=False))
     d.add(title_ribbon(d, 430, 38, 220, 46, "#e8542f"))
     d.add(button(d, 126, 48, 72, 62, ORANGE, 18), arrow_icon(d, 161, 78, 0.42, 180))
     d.add(plate(628, 110, 110, 46), coin_banana(d, 612, 133, 18))
@@ -356,7 +368,7 @@ def boostertime():
 
 def settings():
     d = Doc(840, 600)
-    d.add(dim(d), board(d, 36, 120, 716, 460))
+    d.add(jungle_backdrop(d), board(d, 36, 120, 716, 460))
     d.add(title_ribbon(d, 440, 132, 220, 48, "#e8542f"))
     d.add(round_button(d, 397, 403, 36, GREEN), play_icon(d, 400, 402, 0.5))
     d.add(round_button(d, 523, 402, 36, BLUE), speaker_icon(d, 520, 402, 0.5))
@@ -393,7 +405,7 @@ def settings():
     emit(FE, "musicoff", d, 22, 22)
 
     d = Doc(840, 600)
-    d.add(dim(d, op=0.7), board(d, 150, 96, 640, 490))
+    d.add(jungle_backdrop(d, op=0.62), board(d, 150, 96, 640, 490))
     d.add(rect(200, 150, 540, 380, 18, "#0d2418", 0, 0.4))
     d.add(banana_bunch(d, 250, 200, 0.55), banana_bunch(d, 690, 200, 0.55))
     d.add(monkey(d, 1, 0.5, {"al": (-150, 0), "ar": (150, 0), "mouth": "open"}, 250, 560),
@@ -418,10 +430,11 @@ def settings():
 # ================================================================= online: scoreboard, share, promo tiles, exit
 
 def online_buttons():
+    # laid at y 570, 30 px above the screen's bottom edge: the button and its shadow end inside it
     d = Doc(124, 30)
-    d.add(button(d, 2, 1, 118, 27, GREEN, 12), upload_icon(d, 18, 14, 0.26))
+    d.add(button(d, 2, 1, 116, 23, GREEN, 11), upload_icon(d, 18, 12, 0.24))
     emit(ON, "submitscore", d)
-    cap(ON, "submitscore", 70, 4, "Submit", 18, "font0")
+    cap(ON, "submitscore", 70, 2, "Submit", 17, "font0")
 
     d = Doc(160, 48)
     d.add(button(d, 2, 2, 154, 42, GREEN, 16), upload_icon(d, 26, 23, 0.36))
@@ -439,7 +452,7 @@ def online_buttons():
         d.add(circ(258 + 0, y + 16, 0, "none", 0))
     for r, col in enumerate(("#f4c21f", "#c8d0d8", "#d98a4a")):
         d.add(circ(262, 176 + 60 * r, 11, d.lin(light(col, 0.3), dark(col, 0.2)), 2))
-    d.add(round_button(d, 677, 32, 27, RED), cross_icon(d, 677, 31, 0.48))
+    d.add(round_button(d, 677, 32, 31, RED), cross_icon(d, 677, 31, 0.5))
     emit(ON, "leaderboard", d, 200, 0)
     cap(ON, "leaderboard", 470, 66, "High scores", 34, "font1")
     cap(ON, "leaderboard", 470, 526, "Best runners of the jungle", 22, "font0", "ffe7a8")
@@ -533,7 +546,7 @@ EXIT_TILES = [("frondelle", 38, 198, 46, 248), ("vellomir", 406, 590, 62, 284), 
 
 def exit_screen():
     d = Doc(840, 600)
-    d.add(dim(d, op=0.65), board(d, 14, 20, 812, 572))
+    d.add(jungle_backdrop(d), board(d, 14, 20, 812, 572))
     for app, x1, x2, y1, y2 in EXIT_TILES:
         x, y, w, h = x1 + 6, y1 + 6, x2 - x1 - 12, y2 - y1 - 12
         d.add(shadow(x, y, w, h, 20), app_art(d, app, x, y, w, h - 34))
@@ -706,8 +719,9 @@ def help_screen():
         for k, x in enumerate((70, 322, 574)):
             c.append(rect(x, 250, 196, 300, 16, "#0d2418", 2, 0.6 if k != fr else 0.9, "#f7d774" if k == fr else "#7fb08a"))
             c.append(rect(x + 10, 470, 176, 12, 6, d.lin("#a8743d", "#5a3414"), 2))
-        # panel 1: monkey jumps higher while the touch is held
-        hgt = (0, 60, 110)[fr]
+        # panel 1: the monkey jumps, and jumps again on landing while the touch is held; its highest
+        # frame stays clear of the panel's heading
+        hgt = (0, 36, 64)[fr]
         c.append(ell(168, 480, 30, 6, "#0a0502", 0, 0.35))
         c.append(monkey(d, 1, 0.5, {"al": (-150, 0), "ar": (150, 0), "ll": (-40, 60), "lr": (40, -60), "mouth": "open"} if hgt
                         else {"mouth": "grin"}, 168, 472 - hgt))
@@ -733,12 +747,10 @@ def help_screen():
         c.append(round_button(d, 651, 136, 24 + pulse / 2, GREEN) + play_icon(d, 654, 136, 0.42))
         d.frame(fr, "".join(c))
     emit(FE, "help1", d)
-    for fr in range(3):
-        pass
     cap(FE, "help1", 420, 192, "How to play", 32, "font1")
     cap(FE, "help1", 168, 262, "Hold to jump", 26, "font0", "ffe14d")
-    cap(FE, "help1", 168, 500, "Hold longer", 20, "font0", "ffffff")
-    cap(FE, "help1", 168, 522, "to jump higher", 20, "font0", "ffffff")
+    cap(FE, "help1", 168, 500, "Keep holding to", 20, "font0", "ffffff")
+    cap(FE, "help1", 168, 522, "jump on landing", 20, "font0", "ffffff")
     cap(FE, "help1", 420, 262, "Roll", 26, "font0", "ffe14d")
     cap(FE, "help1", 420, 500, "Hold the roll", 20, "font0", "ffffff")
     cap(FE, "help1", 420, 522, "button to roll", 20, "font0", "ffffff")
