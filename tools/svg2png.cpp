@@ -1,51 +1,43 @@
-// Rasterises one SVG exactly as the game does (SDL2_image) and writes a PNG, to check art.
+// Rasterises one SVG exactly as the game does and writes a PNG, to check art: the image is read
+// as a one-line manifest and rasterised by the game's own canvas, colour swaps and all.
 // Usage: svg2png in.svg out.png [swap=RRGGBB:RRGGBB,...]
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
+#include "model/images.h"
+#include "platform/sdl_canvas.h"
+
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: svg2png in.svg out.png [swap=AAAAAA:BBBBBB,...]\n");
+  using namespace tavik;
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: svg2png in.svg out.png [swap=RRGGBB:RRGGBB,...]\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "svg2png: cannot read %s\n", argv[1]);
-    return 1;
+  namespace fs = std::filesystem;
+  const fs::path in = fs::absolute(argv[1]);
+  // One sub-image of at least 1 x 1 pixel at the file's own size; the swaps as a manifest gives them.
+  std::string manifest = "image " + in.filename().string() + " 1 1 1 0 0 0 0 0 0";
+  if (argc == 4) manifest += std::string(" ") + argv[3];
+  ImageBank images;
+  images.set_folder(in.parent_path().string());
+  std::string error;
+  if (!images.parse(manifest, "svg2png", error)) {
+    std::fprintf(stderr, "svg2png: %s\n", error.c_str());
+    return 2;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
-  if (argc > 3) {
-    std::string opt = argv[3];
-    if (opt.rfind("swap=", 0) == 0) {
-      std::string list = opt.substr(5);
-      size_t pos = 0;
-      while (pos < list.size()) {
-        size_t comma = list.find(',', pos);
-        std::string item = list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        pos = comma == std::string::npos ? list.size() : comma + 1;
-        size_t colon = item.find(':');
-        if (colon == std::string::npos) continue;
-        std::string from = "#" + item.substr(0, colon), to = "#" + item.substr(colon + 1);
-        for (size_t p = 0; (p = text.find(from, p)) != std::string::npos; p += to.size()) text.replace(p, from.size(), to);
-      }
-    }
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* s = IMG_LoadSVG_RW(rw);
-  SDL_RWclose(rw);
+  SdlCanvas canvas(nullptr, images);
+  SDL_Surface* s = canvas.rasterise(images.find("image"), error);
   if (!s) {
-    std::fprintf(stderr, "svg2png: %s does not load: %s\n", argv[1], IMG_GetError());
+    std::fprintf(stderr, "svg2png: %s\n", error.c_str());
     return 1;
   }
   if (IMG_SavePNG(s, argv[2]) != 0) {
     std::fprintf(stderr, "svg2png: cannot write %s\n", argv[2]);
+    SDL_FreeSurface(s);
     return 1;
   }
   std::printf("%s: %dx%d\n", argv[2], s->w, s->h);

@@ -216,7 +216,7 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
     if (w.size() >= 2 && (w[1] == "down" || w[1] == "move")) {
       if (w.size() != 4) return fail(quote(w[1]) + " needs X and Y");
       if (!parse_real(w[2], e.x) || !parse_real(w[3], e.y)) return fail("X and Y must be numbers");
-      if (e.x < 0 || e.x > 840 || e.y < 0 || e.y > 600) return fail("the point lies outside the 840 x 600 screen");
+      if (e.x < 0 || e.x > screen_width || e.y < 0 || e.y > screen_height) return fail("the point lies outside the 840 x 600 screen");
       e.type = w[1] == "down" ? InputEvent::down : InputEvent::move;
     } else if (w.size() == 2 && w[1] == "up") {
       e.type = InputEvent::up;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/types.h"
@@ -38,6 +39,8 @@ class ImageBank {
   bool parse(const std::string& text, const std::string& source, std::string& error);
   // Reads every *.manifest file of a folder, in name order.
   bool load_folder(const std::string& folder, std::string& error);
+  // Where the image files of parsed manifests lie (load_folder sets it).
+  void set_folder(std::string folder) { folder_ = std::move(folder); }
 
   ImageId find(std::string_view name) const;
   const ImageInfo& info(ImageId id) const { return images_[static_cast<size_t>(id)]; }

@@ -67,8 +67,8 @@ class SdlCanvas : public Canvas {
   bool save_png(const std::string& path, std::string& error);
   double tilt() const { return tilt_; }
 
-  static constexpr int width = 840;
-  static constexpr int height = 600;
+  static constexpr int width = screen_width;
+  static constexpr int height = screen_height;
 
  private:
   enum class Stage { none, queued, working, rasterised, failed };

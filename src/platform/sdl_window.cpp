@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "model/types.h"
+
 namespace tavik {
 
 bool renderer_from_environment(RendererChoice& out, std::string& error) {
@@ -49,7 +51,7 @@ bool names_software_rasteriser(const std::string& gl_renderer) {
 
 namespace {
 
-constexpr int game_width = 840, game_height = 600;
+constexpr int game_width = screen_width, game_height = screen_height;
 
 // The OpenGL renderer string behind an accelerated SDL renderer, or empty when it is not OpenGL.
 std::string gl_renderer_of(SDL_Renderer* renderer) {

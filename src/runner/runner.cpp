@@ -68,21 +68,20 @@ void respawn_create(World& w, Entity& self) {
   self.timer[0] = respawn_frames;
 }
 
-// A normal runner that goes records itself as the character last played, and takes the running
-// effects and the chaser with it.
-void normal_destroy(World& w, Entity& self) {
+// Every runner form that goes stops the effects' loops and ends the effects and the companion. A
+// normal runner also records itself as the character last played and takes the chaser with it; a
+// respawn form takes the shield.
+void leave_form(World& w, Entity& self) {
   const RunnerRow& row = w.row<RunnerRow>(self);
-  for (const Character& ch : characters) w.state.*(ch.marker) = (&ch == row.ch) ? 1 : 0;
+  if (row.normal)
+    for (const Character& ch : characters) w.state.*(ch.marker) = (&ch == row.ch) ? 1 : 0;
   stop_effect_sounds(w);
-  w.stop_sound(Sound::gorilla_sound);
-  w.destroy_all(K::dinosar1);
-  end_effects(w);
-  w.destroy_all(K::effect1_companion);
-}
-
-void respawn_destroy(World& w, Entity&) {
-  stop_effect_sounds(w);
-  w.destroy_all(K::power);
+  if (row.normal) {
+    w.stop_sound(Sound::gorilla_sound);
+    w.destroy_all(K::dinosar1);
+  } else {
+    w.destroy_all(K::power);
+  }
   end_effects(w);
   w.destroy_all(K::effect1_companion);
 }
@@ -187,14 +186,14 @@ void define_runner_forms(Registry& r) {
                          .depth = depth::runner,
                          .data = &normal_rows[i],
                          .on_create = normal_create,
-                         .on_destroy = normal_destroy,
+                         .on_destroy = leave_form,
                          .on_step = runner_step});
     r.define(ch.respawn, {.image = kind_name(ch.respawn),
                           .box = runner_box,
                           .depth = depth::runner,
                           .data = &respawn_rows[i],
                           .on_create = respawn_create,
-                          .on_destroy = respawn_destroy,
+                          .on_destroy = leave_form,
                           .on_step = runner_step,
                           .on_timer = respawn_timer});
     r.needs_image(ch.run_image);
