@@ -11,7 +11,7 @@ bool WindowInput::poll(PointerInput& input, bool pointer) {
   bool open = true;
   polled_.clear();
   auto at = [](int x, int y, InputEvent::Type type) {
-    return InputEvent{type, std::clamp(double(x), 0.0, 840.0), std::clamp(double(y), 0.0, 600.0)};
+    return InputEvent{type, std::clamp(double(x), 0.0, double(screen_width)), std::clamp(double(y), 0.0, double(screen_height))};
   };
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
