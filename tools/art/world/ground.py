@@ -31,8 +31,8 @@ def wave(x, amp, period, phase=0.0):
 
 
 def band_path(y0, amp, period, thick, phase=0.0):
-    """A wavy horizontal band from x -8 to 248 (periodic in x, so edges join)."""
-    xs = [x for x in range(-8, 249, 4)]
+    """A wavy horizontal band from x -8 to 240 (periodic in x, so edges join)."""
+    xs = [x for x in range(-8, 241, 4)]
     top = [(x, y0 + wave(x, amp, period, phase)) for x in xs]
     bot = [(x, y0 + thick + wave(x, amp * 0.7, period, phase + 1.3)) for x in reversed(xs)]
     pts = top + bot
@@ -49,6 +49,13 @@ def scallop_edge(depth, base, period=P, x0=-P, x1=W + P):
     return d
 
 
+# The right end of every piece is a rounded cliff edge, drawn within its last CAP px: where the
+# next piece joins, that piece (laid later, so drawn over this one) covers the edge with its full
+# body from its own x CAP on, while its left end, square and without an outline, hides under
+# nothing. So a join shows no notch, and the near side of a pit shows a rounded drop.
+CAP = 8
+
+
 def top_surface(doc, t, kind):
     hi, mid, lo = t["top"]
     out = []
@@ -63,17 +70,29 @@ def top_surface(doc, t, kind):
     else:
         base, depth = 12, 1
     fill = doc.lin(hi, lo, 0, 0, 0, 1, stops=[(0, hi, 1), (0.35, mid, 1), (1, lo, 1)])
-    edge = scallop_edge(depth, base)
-    d = f"M{W + P},{-2} L{-P},{-2} L{-P},{base}" + "".join([]) 
-    # build left-to-right edge instead: start at right, scallop to the left
-    d = f"M{-P},-2 L{W + P},-2 L{W + P},{base}" + edge + " Z"
-    out.append(path(f"M{W + P},{base}" + edge + f" L{-P},{base + depth + 6} L{W + P},{base + depth + 6} Z", fill=t["earth"][2], stroke=None, op=0.45))
+    edge = scallop_edge(depth, base, x1=W)
+    end = W - CAP
+    d = f"M{-P},-2 L{end},-2 Q{W},-2 {W},{CAP} L{W},{base}" + edge + " Z"
+    out.append(path(f"M{W},{base}" + edge + f" L{-P},{base + depth + 6} L{W},{base + depth + 6} Z", fill=t["earth"][2], stroke=None, op=0.45))
     out.append(path(d, fill=fill, stroke=None))
-    out.append(path(f"M{W + P},{base}" + edge, fill="none", stroke=OL, sw=2.5))
-    # top highlight strip and the surface line
-    out.append(rect(-4, 2.5, W + 8, 3, hi, stroke=None, op=0.8))
-    out.append(line(-4, 1.2, W + 4, 1.2, OL, 2.6))
+    out.append(path(f"M{W},{base}" + edge, fill="none", stroke=OL, sw=2.5))
+    # top highlight strip and the surface line, which rounds down over the edge
+    out.append(rect(-4, 2.5, end + 2, 3, hi, stroke=None, op=0.8))
+    out.append(path(f"M-4,1.2 L{end},1.2 Q{W - 1.3},1.2 {W - 1.3},{CAP + 1}", stroke=OL, sw=2.6))
     return out, base
+
+
+def cliff_face(doc, t, upper):
+    """The shadowed face of the right end, going down into the dark of the drop."""
+    e3 = t["earth"][2]
+    top = CAP if upper else 0
+    shade = doc.lin(e3, "#0c0a08", 0, 0, 1, 0, stops=[(0, e3, 0), (0.5, e3, 0.55), (1, "#0c0a08", 0.85)])
+    out = [rect(W - CAP, top, CAP, H - top, shade, stroke=None)]
+    out.append(line(W - 1.3, top + 1, W - 1.3, H + 2, OL, 2.6))
+    if not upper:
+        out.append(rect(W - CAP, 0, CAP, H, doc.lin("#0c0a08", "#0c0a08", 0, 0, 0, 1,
+                                                   stops=[(0, "#0c0a08", 0), (1, "#0c0a08", 0.7)]), stroke=None))
+    return out
 
 
 def details_top(t, kind, base):
@@ -157,7 +176,7 @@ def ground_piece(theme, upper):
     doc = Doc(W, H)
     e1, e2, e3 = t["earth"]
     if upper:
-        doc.add(rect(0, 0, W, H, doc.lin(e1, e2, 0, 0, 0, 1), stroke=None))
+        doc.add(path(f"M0,0 L{W - CAP},0 Q{W},0 {W},{CAP} L{W},{H} L0,{H} Z", fill=doc.lin(e1, e2, 0, 0, 0, 1), stroke=None))
         doc.add(path(band_path(30, 3, 112, 6), fill=t["strata"], stroke=None, op=0.7))
         doc.add(path(band_path(46, 2.5, 56, 4, 2.0), fill=t["strata"], stroke=None, op=0.55))
     else:
@@ -179,6 +198,8 @@ def ground_piece(theme, upper):
             doc.add(s)
         for s in details_top(t, kind, base):
             doc.add(s)
+    for s in cliff_face(doc, t, upper):
+        doc.add(s)
     return doc
 
 
@@ -193,7 +214,11 @@ def platform(theme):
     out = []
     # underside: hangs below the slab
     under = doc.lin(e2, e3, 0, 0, 0, 1)
-    out.append(path("M4,18 Q10,30 22,28 Q34,34 50,29 Q66,34 80,28 Q94,31 100,18 Z", fill=under, stroke=OL, sw=SW))
+    # Pieces of a row are laid 100 px apart and the later one is drawn over the earlier: the left
+    # end is square and has no outline (it lies over its neighbour's right end), the right end is
+    # rounded within the last 4 px (hidden under the next piece), so a row shows no joints.
+    out.append(path("M0,18 L0,27 Q10,30 22,28 Q34,34 50,29 Q66,34 80,28 Q94,31 103,18 Z", fill=under, stroke=None))
+    out.append(path("M0,27 Q10,30 22,28 Q34,34 50,29 Q66,34 80,28 Q94,31 103,18", stroke=OL, sw=SW))
     if kind == "snow":
         for x in (18, 44, 70, 88):
             out.append(poly([(x - 4, 26), (x + 4, 26), (x, 33)], "#e4f3ff", sw=1.6))
@@ -201,7 +226,9 @@ def platform(theme):
         col = "#3f9a2a" if kind != "night" else "#1b6656"
         out.append(path("M26,27 q-2,4 1,6 M62,29 q3,3 0,5", stroke=col, sw=2.2))
     # slab body
-    out.append(rect(1.5, 5, 101, 18, doc.lin(e1, e2, 0, 0, 0.3, 1), stroke=OL, sw=SW, rx=6))
+    out.append(path("M0,5 L98,5 Q102.5,5 102.5,9.5 L102.5,18.5 Q102.5,23 98,23 L0,23 Z", fill=doc.lin(e1, e2, 0, 0, 0.3, 1),
+                    stroke=None))
+    out.append(path("M0,23 L98,23 Q102.5,23 102.5,18.5 L102.5,9.5", stroke=OL, sw=SW))
     if kind == "gold":
         pass
     elif kind == "sand":
@@ -212,11 +239,10 @@ def platform(theme):
     # top surface cap
     cap = doc.lin(hi, lo, 0, 0, 0, 1, stops=[(0, hi, 1), (0.4, mid, 1), (1, lo, 1)])
     scal = "".join(f" Q{x - 6.5},{14} {x - 13},{9}" for x in range(104, 0, -13))
-    out.append(path(f"M1.5,7 Q1.5,1.5 7,1.5 L97,1.5 Q102.5,1.5 102.5,7 L102.5,9 L104,9{scal} L0,9 Z".replace("L104,9 Q", "L104,9 Q"),
-                    fill=cap, stroke=None))
+    out.append(path(f"M0,1.5 L99,1.5 Q102.5,1.5 102.5,5 L102.5,9 L104,9{scal} L0,9 Z", fill=cap, stroke=None))
     out.append(path(f"M102.5,9{scal}", stroke=OL, sw=2.2))
-    out.append(path("M1.5,9 L1.5,7 Q1.5,1.5 7,1.5 L97,1.5 Q102.5,1.5 102.5,7 L102.5,9", stroke=OL, sw=SW))
-    out.append(path("M8,4.5 L60,4.5", stroke=hi, sw=2.2))
+    out.append(path("M0,1.5 L99,1.5 Q102.5,1.5 102.5,5 L102.5,9", stroke=OL, sw=SW))
+    out.append(path("M2,4.5 L60,4.5", stroke=hi, sw=2.2))
     if kind == "night":
         out.append(circle(84, 4.5, 1.6, "#c6fff0", stroke=None))
         out.append(circle(22, 5, 1.4, "#c6fff0", stroke=None))
@@ -253,27 +279,38 @@ def low_path():
 # ---- side pieces -----------------------------------------------------------------------------
 
 def rod1():
-    """A little floating mossy rock (beside platforms; bobs in the water beside the low raft)."""
-    doc = Doc(44, 30)
-    out = []
-    out.append(path("M4,12 Q6,4 18,3 Q34,2 40,11 Q40,20 30,26 Q22,30 14,25 Q5,20 4,12 Z",
-                    fill=doc.lin("#c3bfae", "#6f6a5c"), stroke=OL, sw=SW))
-    out.append(path("M5,11 Q8,3 19,3 Q33,2 39,10 Q30,12 22,9 Q12,12 5,11 Z", fill=doc.lin("#9be35a", "#4aa82c", 0, 0, 0, 1), stroke=OL, sw=2))
-    out.append(ellipse(15, 16, 4, 2, "#ffffff", stroke=None, op=0.35))
-    out.append(path("M26,18 L31,22", stroke="#5b574a", sw=1.6))
-    doc.frame(0, "".join(out))
+    """Two butterflies fluttering beside the platforms (and over the water by the low raft): they
+    are laid in the air, so they are something that belongs there. Four frames of wing beats."""
+    doc = Doc(44, 30, 4)
+    wings = doc.lin("#ffe27a", "#ff9a1a")
+    wings2 = doc.lin("#c8f4ff", "#4fb8ff")
+    for i, open_ in enumerate((1.0, 0.8, 0.5, 0.8)):
+        out = []
+        for cx, cy, fill, s, tilt in ((14, 14, wings, 1.25, -12), (33, 19, wings2, 1.0, 10)):
+            w = 10 * s * open_ + 1.5
+            body = []
+            body.append(path(f"M0,0 C{f(-w)},{f(-10 * s)} {f(-w * 1.3)},{f(-2 * s)} 0,{f(1 * s)} Z", fill=fill, stroke=OL, sw=1.1))
+            body.append(path(f"M0,0 C{f(w)},{f(-10 * s)} {f(w * 1.3)},{f(-2 * s)} 0,{f(1 * s)} Z", fill=fill, stroke=OL, sw=1.1))
+            body.append(path(f"M0,1 C{f(-w * 0.8)},{f(3 * s)} {f(-w * 0.6)},{f(8 * s)} 0,{f(3 * s)} Z", fill=fill, stroke=OL, sw=1.0))
+            body.append(path(f"M0,1 C{f(w * 0.8)},{f(3 * s)} {f(w * 0.6)},{f(8 * s)} 0,{f(3 * s)} Z", fill=fill, stroke=OL, sw=1.0))
+            body.append(ellipse(0, 0.5, 1.4 * s, 5 * s, "#3b2412", stroke=None))
+            body.append(path(f"M-0.5,{f(-4.5 * s)} q-2,-4 -4,-5 M0.5,{f(-4.5 * s)} q2,-4 4,-5", stroke=OL, sw=1))
+            bob = (0, -1, -1.5, -1)[i] * s
+            out.append(f'<g transform="translate({f(cx)} {f(cy + bob)}) rotate({tilt})">{"".join(body)}</g>')
+        doc.frame(i, "".join(out))
     return doc
 
 
 def rod2():
-    """A grey boulder half sunk in the soil, with a crack and moss."""
+    """A stone buried in the soil with roots round it, drawn in the earth's own shadow: in the ground
+    it is a darker patch, and where the piece that laid it ends in a pit it fades into the dark of
+    the drop instead of hanging there."""
     doc = Doc(56, 40)
     out = []
     out.append(path("M4,30 Q2,14 16,7 Q30,1 44,8 Q54,16 52,30 Q46,38 28,38 Q10,38 4,30 Z",
-                    fill=doc.lin("#b4b9c2", "#5f6572"), stroke=OL, sw=SW))
-    out.append(ellipse(18, 14, 7, 3.5, "#ffffff", stroke=None, op=0.35, rot=-20))
-    out.append(path("M30,8 L27,17 L33,22 L29,31", stroke="#3f434c", sw=1.8))
-    out.append(path("M8,27 Q16,22 22,29 Q14,33 8,27 Z", fill="#6fcf3a", stroke=OL, sw=1.6))
+                    fill="#140a04", stroke=None, op=0.28))
+    out.append(path("M9,27 Q8,16 18,11 Q29,7 40,12 Q47,18 46,27", stroke="#140a04", sw=2.2, op=0.35))
+    out.append(path("M2,6 C10,12 14,6 20,14 M36,4 C40,10 48,8 54,16", stroke="#140a04", sw=2, op=0.3))
     doc.frame(0, "".join(out))
     return doc
 
@@ -296,16 +333,13 @@ def bar_vines():
 
 
 def bar4():
-    """A clump of tangled roots and small stones in the soil just under the grass."""
+    """Tangled roots in the soil just under the grass, in the earth's own shadow (see rod2)."""
     doc = Doc(70, 36)
     out = []
-    out.append(path("M4,4 C14,14 20,8 28,18 S44,30 52,24 S62,14 68,20", stroke="#5a3118", sw=3.5))
-    out.append(path("M20,6 C24,16 18,22 24,32", stroke="#5a3118", sw=2.6))
-    out.append(path("M48,4 C46,12 54,16 50,26", stroke="#5a3118", sw=2.2))
-    pf = doc.lin("#d39a5e", "#a8703e")
-    out.append(ellipse(38, 14, 7, 5, pf, sw=1.8))
-    out.append(ellipse(12, 24, 5, 3.5, pf, sw=1.6))
-    out.append(ellipse(60, 30, 4, 3, pf, sw=1.5))
-    out.append(ellipse(36, 12, 2.5, 1.2, "#ffffff", stroke=None, op=0.5))
+    out.append(path("M4,4 C14,14 20,8 28,18 S44,30 52,24 S62,14 68,20", stroke="#140a04", sw=3.5, op=0.35))
+    out.append(path("M20,6 C24,16 18,22 24,32", stroke="#140a04", sw=2.6, op=0.3))
+    out.append(path("M48,4 C46,12 54,16 50,26", stroke="#140a04", sw=2.2, op=0.3))
+    out.append(ellipse(38, 14, 7, 5, "#140a04", stroke=None, op=0.25))
+    out.append(ellipse(12, 24, 5, 3.5, "#140a04", stroke=None, op=0.22))
     doc.frame(0, "".join(out))
     return doc
