@@ -19,3 +19,8 @@ target_include_directories(tavik_scoreboard PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tavik_scoreboard PUBLIC SQLite::SQLite3 nlohmann_json::nlohmann_json)
 add_executable(tavik-scoreboard ${CMAKE_CURRENT_LIST_DIR}/scoreboard/main.cpp)
 target_link_libraries(tavik-scoreboard PRIVATE tavik_scoreboard)
+
+# The headless game on the whole level without a runner: the first pass's speed and, over a long
+# run, the entity count and memory.
+add_executable(bench-level ${CMAKE_CURRENT_LIST_DIR}/bench_level.cpp)
+target_link_libraries(bench-level PRIVATE tavik_core)

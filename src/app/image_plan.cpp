@@ -30,13 +30,22 @@ struct FollowUp {
 };
 const FollowUp follow_ups[] = {
     {"nevergiveup", {"oops"}},
-    {"oops", {"powerups", "leaderboard"}},
+    {"oops", {"powerups", "leaderboard", "menu_backdrop"}},
     {"powerups", {"chars", "boostertime"}},
+    {"settings", {"credits", "menu_backdrop"}},  // the pause overlay
+    {"settings2", {"credits"}},                  // the menu's settings
 };
 
 // Room-bound images of the menus, the help screen and the dances.
-const char* const menu_images[] = {"menu_backdrop"};
-const char* const menu_overlays[] = {"settings", "credits"};
+const char* const menu_images[] = {"menu_backdrop", "character"};
+const char* const menu_overlays[] = {"settings2"};
+// The exit screen of the Back button can open in any room.
+const char* const anywhere[] = {"exit"};
+
+// The images of the level (ground, pieces, bananas, enemies, scenery) show only in the run rooms.
+bool of_the_level(const ImageInfo& info) {
+  return info.file.rfind("world/", 0) == 0 || info.file.rfind("scenery/", 0) == 0;
+}
 const char* const dancers[3] = {"gangnam1_dancer", "room10_dancer", "room11_dancer"};
 
 int character_of(Room r) { return r == Room::room10 ? 1 : r == Room::room11 ? 2 : 0; }
@@ -59,10 +68,15 @@ ImagePlan::ImagePlan(const ImageBank& images) : images_(images), bound_(static_c
   }
   for (const char* n : menu_images) add(all, n);
   for (const char* n : menu_overlays) add(all, n);
+  for (const char* n : anywhere) add(all, n);
   for (const char* n : dancers) add(all, n);
   add(all, "gangnam2_dancer");
   add(all, "dance_backdrop");
   add(all, "help1");
+  // The level's images other than those above (the tiles and stage backdrops come and go by theme).
+  for (ImageId id = 0; id < images.size(); ++id)
+    if (of_the_level(images.info(id)) && std::find(all.begin(), all.end(), id) == all.end()) level_.push_back(id);
+  all.insert(all.end(), level_.begin(), level_.end());
   for (ImageId id : all) bound_[static_cast<size_t>(id)] = true;
   for (ImageId id = 0; id < images.size(); ++id)
     if (!bound_[static_cast<size_t>(id)]) shared_.push_back(id);
@@ -99,6 +113,8 @@ void ImagePlan::add_room(std::vector<ImageId>& out, Room room, const GameState& 
   } else if (is_run(room)) {
     add_tiles(out, g.v1);
     add_character(out, character_of(room));
+    for (ImageId id : level_)
+      if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
   }
 }
 
@@ -113,6 +129,10 @@ ImagePlan::Wanted ImagePlan::wanted(Room room, const GameState& g, const std::ve
     ImageId id = images_.find(name);
     return id != no_image && std::find(live.begin(), live.end(), id) != live.end();
   };
+  for (const char* n : anywhere) add(w.ahead, n);
+  for (const FollowUp& f : follow_ups)
+    if (name_live(f.shown))
+      for (const char* n : f.next) add(w.ahead, n);
   if (is_menu(room)) {
     for (const char* n : menu_overlays) add(w.ahead, n);
     add(w.ahead, "help1");
@@ -128,9 +148,7 @@ ImagePlan::Wanted ImagePlan::wanted(Room room, const GameState& g, const std::ve
     add(w.ahead, "nevergiveup");
   } else if (is_run(room)) {
     add(w.ahead, "nevergiveup");
-    for (const FollowUp& f : follow_ups)
-      if (name_live(f.shown))
-        for (const char* n : f.next) add(w.ahead, n);
+    add(w.ahead, "settings");
     // The character choice may change the character.
     if (name_live("chars"))
       for (int c = 0; c < 3; ++c) add_character(w.ahead, c);
@@ -139,7 +157,6 @@ ImagePlan::Wanted ImagePlan::wanted(Room room, const GameState& g, const std::ve
       if (g.bg >= 1 && g.bg <= 6) add(w.ahead, backdrops[g.bg - 1]);
       add_tiles(w.ahead, g.v1 + 1);
     }
-    add(w.ahead, "menu_backdrop");
   }
   w.ahead.erase(std::remove_if(w.ahead.begin(), w.ahead.end(),
                                [&](ImageId id) { return std::find(w.now.begin(), w.now.end(), id) != w.now.end(); }),

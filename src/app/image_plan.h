@@ -33,6 +33,7 @@ class ImagePlan {
   const ImageBank& images_;
   std::vector<bool> bound_;
   std::vector<ImageId> shared_;
+  std::vector<ImageId> level_;  // the level's images, wanted in the run rooms
 };
 
 }  // namespace tavik

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,6 +9,9 @@
 #include "app/options.h"
 
 int main(int argc, char** argv) {
+  // Images and sounds are large blocks made on worker threads and freed elsewhere; given back to
+  // the system at once, they do not linger in the threads' heaps.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
   tavik::Options options;
   std::string error;
