@@ -9,9 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/assembly.h"
 #include "director/director.h"
-#include "model/registry.h"
-#include "model/rooms.h"
 #include "model/world.h"
 
 using namespace tavik;
@@ -43,7 +42,7 @@ int main(int argc, char** argv) {
     w.frame({});
     if (first_pass) {
       Entity* d = w.first_of(Kind::creater);
-      if (d && d->var[director_var::v] == 1) {
+      if (d && d->fields<DirectorFields>().v == 1) {
         first_pass = false;
         double s = seconds();
         std::printf("first pass: %ld frames in %.3f s with start-up: %.0f frames per second\n", f, s, f / s);

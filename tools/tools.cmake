@@ -23,4 +23,4 @@ target_link_libraries(tavik-scoreboard PRIVATE tavik_scoreboard)
 # The headless game on the whole level without a runner: the first pass's speed and, over a long
 # run, the entity count and memory.
 add_executable(bench-level ${CMAKE_CURRENT_LIST_DIR}/bench_level.cpp)
-target_link_libraries(bench-level PRIVATE tavik_core)
+target_link_libraries(bench-level PRIVATE tavik_app)
