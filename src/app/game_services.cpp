@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/display.h"
-#include "online/build_settings.h"
-#include "online/links.h"
+#include "model/build_settings.h"
+#include "model/links.h"
 #include "platform/sdl_dialogs.h"
 #include "platform/url_opener.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "online/links.h"
+#include "model/links.h"
 
 namespace tavik {
 

@@ -23,8 +23,6 @@ constexpr Slide help_slide{Slide::along_y, -1, 450, 16};
 constexpr Slide character_slide{Slide::along_x, +1, -10, 60};
 constexpr Slide smallchar_slide{Slide::along_y, +1, -18, 20};
 constexpr Slide title_slide{Slide::along_y, +1, 36, 20};
-constexpr Slide share_slide{Slide::along_x, -1, 720, 16};
-constexpr Slide tweet_slide{Slide::along_x, -1, 760, 16};
 
 struct MenuItem {
   Slide slide;
@@ -38,8 +36,6 @@ constexpr MenuItem help_row{help_slide};
 constexpr MenuItem character_row{character_slide};
 constexpr MenuItem smallchar_row{smallchar_slide};
 constexpr MenuItem title_row{title_slide};
-constexpr MenuItem share_row{share_slide};
-constexpr MenuItem tweet_row{tweet_slide};
 
 const MenuItem& item(World& w, const Entity& e) { return w.row<MenuItem>(e); }
 
@@ -125,14 +121,9 @@ void define_menu_kinds(Registry& r) {
   for (Row row : {Row{K::play, &play_row}, Row{K::play1, &play1_row}, Row{K::play2, &play2_row}})
     r.define(row.kind, {.image = kind_name(row.kind), .data = row.item, .on_step = slide_step, .on_hold = play_hold});
   r.define(K::help, {.image = "help", .data = &help_row, .on_step = slide_step, .on_press = help_press});
-  // Items that only slide in. The share buttons are drawn over the settings overlay where it
-  // stands in a menu.
-  for (Row row : {Row{K::settings1, &help_row}, Row{K::character, &character_row}, Row{K::tavikrun, &title_row},
-                  Row{K::star, &share_row}})
+  // Items that only slide in.
+  for (Row row : {Row{K::settings1, &help_row}, Row{K::character, &character_row}, Row{K::tavikrun, &title_row}})
     r.define(row.kind, {.image = kind_name(row.kind), .data = row.item, .on_step = slide_step});
-  for (Row row : {Row{K::facebook_button, &share_row}, Row{K::twitter, &tweet_row}})
-    r.define(row.kind,
-             {.image = kind_name(row.kind), .depth = depth::overlay_item, .data = row.item, .on_step = slide_step});
   r.define(K::smallchar,
            {.image = "smallchar", .data = &smallchar_row, .on_create = smallchar_create, .on_step = smallchar_step});
   r.define(K::shake, {.on_create = shake_create, .on_destroy = shake_destroy, .on_step = shake_step});

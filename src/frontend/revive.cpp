@@ -1,7 +1,9 @@
 // After a death: the revive offer with its gauge, and the game-over screen. Both stand over the
 // frozen run; their buttons are painted into their pictures and tested as tap areas.
 #include "frontend/register.h"
+#include "model/build_settings.h"
 #include "model/characters.h"
+#include "model/links.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -24,6 +26,14 @@ constexpr Area close_area{322, 408, 116, 192};
 
 constexpr Area home_area{254, 336, 406, 470};
 constexpr Area retry_area{264, 500, 326, 390};
+constexpr Area facebook_area{308, 526, 500, 562};
+constexpr Area tweet_area{416, 482, 506, 564};
+
+// The game-over screen's share values hold the banana count of the moment it opened.
+struct GameOverFields {
+  int shared_score;
+};
+constexpr const char* game_over_sentence = "Hi Friends i played Tavin run game and my score is :";
 
 constexpr int gauge_frames = 40;
 
@@ -81,7 +91,8 @@ void offer_draw(World& w, Entity& self) {
 
 void meter_create(World&, Entity& self) { self.anim_speed = 0.15; }
 
-void game_over_create(World& w, Entity&) {
+void game_over_create(World& w, Entity& self) {
+  self.fields<GameOverFields>().shared_score = w.state.score;
   w.spawn(K::submitscore, 46, 570);
   w.spawn(K::highscore_button, 180, 540);
   // The promo tiles, each with its label beneath.
@@ -94,14 +105,22 @@ void game_over_create(World& w, Entity&) {
   w.destroy_all(K::help);
 }
 
-void game_over_press(World& w, Entity&) {
+void game_over_press(World& w, Entity& self) {
   const double tx = w.touch_x(), ty = w.touch_y();
+  // The tweet button lies inside the share button's area: a tap on it tweets and posts nothing.
+  const bool tweeting = tweet_area.holds(tx, ty);
   if (home_area.holds(tx, ty))
     for (const Character& ch : characters)
       if (w.state.*(ch.marker) == 1) w.go_to_room(ch.menu_room);
   if (retry_area.holds(tx, ty)) {
     w.restart_room();
     loop_if_on(w, Sound::play_bg1);
+  }
+  if (facebook_area.holds(tx, ty) && !tweeting) w.spawn(K::facebook_share, self.x, self.y);
+  if (tweeting) {
+    const ShareValues v =
+        make_share_values(build::share_referrer, game_over_sentence, self.fields<GameOverFields>().shared_score);
+    w.open_url(tweet_page(v));
   }
 }
 

@@ -1,7 +1,6 @@
 #include "online/board_reader.h"
 
 #include <climits>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace tavik {
@@ -14,10 +13,8 @@ constexpr size_t max_reply_bytes = 64 * 1024;
 }  // namespace
 
 void reset_board_rows(BoardRows& rows) {
-  for (int r = 0; r < BoardRows::count; ++r) {
-    rows.player[r][0] = '\0';
-    rows.score[r] = 0;
-  }
+  rows.player.fill("");
+  rows.score.fill(0);
 }
 
 std::string clean_board_name(const std::string& name) {
@@ -67,9 +64,8 @@ bool board_reply_reader(const HttpReply& reply, BoardRows& rows) {
     long long value = score->get<long long>();
     if (value < INT_MIN || value > INT_MAX) return false;
     if (r < BoardRows::count) {
-      std::string name = clean_board_name(player->get<std::string>());
-      std::memcpy(read.player[r], name.c_str(), name.size() + 1);
-      read.score[r] = static_cast<int>(value);
+      read.player[static_cast<size_t>(r)] = clean_board_name(player->get<std::string>());
+      read.score[static_cast<size_t>(r)] = static_cast<int>(value);
       ++r;
     }
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -11,13 +12,12 @@ struct BoardRows {
   static constexpr int count = 6;
   static constexpr size_t name_bytes = 32;       // a name's room, at most
   static constexpr size_t name_characters = 16;  // and at most this many characters
-  char player[count][name_bytes + 1];
-  int score[count];
+  std::array<std::string, count> player;
+  std::array<int, count> score{};
 };
 
 // Empty names, scores 0.
 void reset_board_rows(BoardRows& rows);
-inline std::string board_player(const BoardRows& rows, int r) { return rows.player[r]; }
 
 // Control characters out, then cut to the row's room without splitting a character.
 std::string clean_board_name(const std::string& name);

@@ -7,4 +7,7 @@ namespace tavik {
 // Defines the subsystem's kinds.
 void register_online_kinds(Registry& r);
 
+void define_scoreboard_kinds(Registry& r);  // submit and board buttons, the full board, a room's list
+void define_sharing_kinds(Registry& r);     // rate and tweet buttons, the social post, promo tiles
+
 }  // namespace tavik

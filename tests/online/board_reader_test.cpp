@@ -11,9 +11,9 @@ namespace {
 BoardRows kept_rows() {
   BoardRows rows;
   reset_board_rows(rows);
-  std::strcpy(rows.player[0], "old");
+  rows.player[0] = "old";
   rows.score[0] = 7;
-  std::strcpy(rows.player[5], "last");
+  rows.player[5] = "last";
   rows.score[5] = 1;
   return rows;
 }
@@ -52,14 +52,14 @@ TEST(BoardReader, OnlyAWellFormedListingFillsTheRows) {
     BoardRows rows = kept_rows();
     EXPECT_EQ(board_reply_reader({1, c.status, c.body}, rows), c.fills);
     if (!c.fills) {
-      EXPECT_EQ(board_player(rows, 0), "old");
+      EXPECT_EQ(rows.player[0], "old");
       EXPECT_EQ(rows.score[0], 7);
-      EXPECT_EQ(board_player(rows, 5), "last");
+      EXPECT_EQ(rows.player[5], "last");
       continue;
     }
     int n = std::string(c.what) == "ten rows" ? 6 : std::string(c.what) == "three rows" ? 3 : 0;
     for (int r = 0; r < BoardRows::count; ++r) {
-      EXPECT_EQ(board_player(rows, r), r < n ? "p" + std::to_string(r + 1) : "");
+      EXPECT_EQ(rows.player[r], r < n ? "p" + std::to_string(r + 1) : "");
       EXPECT_EQ(rows.score[r], r < n ? 100 - r : 0);
     }
   }
@@ -88,7 +88,7 @@ TEST(BoardReader, NamesLoseControlCharactersAndAreCappedWhole) {
     reset_board_rows(rows);
     ASSERT_TRUE(board_reply_reader({1, 200, R"({"rows":[{"player":")" + c.json_name + R"(","score":5}]})"}, rows))
         << c.json_name;
-    EXPECT_EQ(board_player(rows, 0), c.shown);
+    EXPECT_EQ(rows.player[0], c.shown);
   }
 }
 

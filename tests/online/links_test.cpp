@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "model/services.h"
-#include "online/build_settings.h"
-#include "online/links.h"
+#include "model/build_settings.h"
+#include "model/links.h"
 
 namespace tavik {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "online/board_reader.h"
-#include "online/links.h"
+#include "model/links.h"
 #include "platform/curl_http.h"
 #include "tests/platform/scoreboard_fixture.h"
 
@@ -46,7 +46,7 @@ TEST(Http, SubmittedNamesComeBackFromTheListingExactlyAsTyped) {
   reset_board_rows(rows);
   ASSERT_TRUE(board_reply_reader(listed[0], rows)) << listed[0].body;
   for (size_t i = 0; i < submits.size(); ++i) {
-    EXPECT_EQ(board_player(rows, static_cast<int>(i)), clean_board_name(submits[i].first));
+    EXPECT_EQ(rows.player[i], clean_board_name(submits[i].first));
     EXPECT_EQ(rows.score[i], submits[i].second);
   }
 }
@@ -115,9 +115,9 @@ TEST(Http, EveryFaultOfTheServiceEndsAsAReplyTheReaderLeavesAlone) {
     EXPECT_LT(longest, 200ms);
     BoardRows rows;
     reset_board_rows(rows);
-    std::strcpy(rows.player[0], "kept");
+    rows.player[0] = "kept";
     EXPECT_FALSE(board_reply_reader(got[0], rows));
-    EXPECT_EQ(board_player(rows, 0), "kept");
+    EXPECT_EQ(rows.player[0], "kept");
   }
 }
 

@@ -1,8 +1,8 @@
-#include "online/links.h"
+#include "model/links.h"
 
 #include <cctype>
 
-#include "online/build_settings.h"
+#include "model/build_settings.h"
 
 namespace tavik {
 

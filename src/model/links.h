@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-// The addresses the online services build: the scoreboard's two requests, the store links, the
-// tweet page and the share values.
+// The addresses the online services build (the scoreboard's two requests, the store links, the
+// tweet page and the share values), and the percent-encoder they all use.
 namespace tavik {
 
 // Percent-encodes a text as a URL query value: every byte but A-Z a-z 0-9 - . _ ~ becomes %XX.
