@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/images.h"
+#include "model/items.h"
 #include "model/registry.h"
 #include "app/assembly.h"
 #include "model/world.h"
@@ -44,6 +45,21 @@ TEST_F(Backgrounds, ATileLaysItsPartnerOnceAtTheEdgeSlowOrFast) {
     // Spawned in the step phase, the partner first moves in the next frame.
     EXPECT_EQ(w.first_of(Kind::bg2)->x, 830 - (12 - c.lays_in_frame) * (c.fast ? 16 : 6));
     EXPECT_EQ(tile->x, c.start_x - 12 * (c.fast ? 16 : 6));
+  }
+}
+
+TEST_F(Backgrounds, TheFastRidesAndTheBoosterMakeTheTilesRushPast) {
+  // The bike, glider, car and rhino rides and the booster; not the bird or big monkey, nor the
+  // double-banana effect or the magnet.
+  const std::vector<int GameState::*> fast = {&GameState::monkeybike, &GameState::glidermonkey, &GameState::monkeycar,
+                                              &GameState::rhinoride, &GameState::booster1};
+  for (const Item& it : items) {
+    World& w = make();
+    w.state.*(it.active) = 1;
+    Entity* tile = w.spawn(Kind::bg1, 400, 0);
+    w.frame({});
+    bool rushes = std::find(fast.begin(), fast.end(), it.active) != fast.end();
+    EXPECT_EQ(tile->x, 400 - (rushes ? 16 : 6)) << it.name;
   }
 }
 

@@ -987,7 +987,7 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
       if (!is_enemy(s.kind)) continue;
       bool ok;
       if (s.y >= 400) {
-        int want = s.kind == Kind::mjump1 ? 420 : (s.kind == Kind::forestman || s.kind == Kind::forestman1) ? 460 : 450;
+        int want = s.kind == Kind::mjump1 ? 420 : in_group(s.kind, Group::walker) ? 460 : 450;
         ok = s.y == want;
       } else {
         ok = std::any_of(rows.begin(), rows.end(), [&](auto& r) {
