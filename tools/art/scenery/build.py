@@ -58,9 +58,9 @@ def main():
     for name, land in BONUS:
         write(name, bonus.backdrop(land))
         entry(name, 900, 600, 1, 400, 0)
-    for name, (fw, fh, frames, text, box) in props.build().items():
+    for name, (fw, fh, frames, text, box, (ox, oy)) in props.build().items():
         write(name, text)
-        entry(name, fw, fh, frames, 0, 0, box)
+        entry(name, fw, fh, frames, ox, oy, box)
     with open(MANIFEST, 'w') as f:
         f.write('\n'.join(lines) + '\n')
 

@@ -724,8 +724,8 @@ def build():
     """name -> (frame_w, frame_h, frames, svg text, hit box)."""
     out = {}
 
-    def put(name, text, w, h, frames=1, box=None):
-        out[name] = (w, h, frames, text, box or (0, 0, w, h))
+    def put(name, text, w, h, frames=1, box=None, origin=(0, 0)):
+        out[name] = (w, h, frames, text, box or (0, 0, w, h), origin)
 
     def tree(name, w, h, text):
         put(name, text, w, h)
@@ -781,5 +781,7 @@ def build():
     w, h, fr, t = ruined_cage()
     put('dragonstage', t, w, h, fr)
     w, h, fr, t = gorilla_strip()
-    put('dinosar1', t, w, h, fr)
+    # The chaser is drawn behind its x and stands on the ground at the runner's height (y 450): at its
+    # closest (x -90) its nose reaches the runner's back.
+    put('dinosar1', t, w, h, fr, origin=(60, 30))
     return out

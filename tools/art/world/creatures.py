@@ -126,13 +126,13 @@ def crab(doc, i, n):
 
 
 def frog(doc, i, n):
-    """mjump1: a big hopping frog; 60 x 95, feet on the frame bottom at rest."""
-    hop = [0, 9, 21, 27, 21, 9][i]
+    """mjump1: a hopping frog; 60 x 80, feet on the frame bottom at rest, hops up to 15 px."""
+    hop = [0, 5, 11, 15, 11, 5][i]
     stretch = [0.9, 1.05, 1.1, 1.0, 1.05, 1.0][i]
     skin = doc.lin("#b6f05c", "#3f8a22")
-    base = 95 - hop
+    base = 80 - hop
     o = ""
-    o += ellipse(30, 92, 16 - hop * 0.25, 3, "#000000", stroke=None, op=0.18)
+    o += ellipse(30, 78, 16 - hop * 0.5, 2.5, "#000000", stroke=None, op=0.18)
     # legs: folded on the ground, stretched in the air
     if hop == 0:
         o += ellipse(14, base - 8, 11, 8, skin, sw=SW) + ellipse(46, base - 8, 11, 8, skin, sw=SW)
@@ -140,7 +140,7 @@ def frog(doc, i, n):
     else:
         o += path(f"M18,{base - 14} L10,{base - 2} L4,{base + 4}", stroke=OL, sw=8) + path(f"M18,{base - 14} L10,{base - 2} L4,{base + 4}", stroke="#6fcf3a", sw=4.5)
         o += path(f"M42,{base - 14} L50,{base - 2} L56,{base + 4}", stroke=OL, sw=8) + path(f"M42,{base - 14} L50,{base - 2} L56,{base + 4}", stroke="#6fcf3a", sw=4.5)
-    h = 50 * stretch
+    h = 42 * stretch
     top = base - 8 - h
     o += path(f"M8,{f(base - 10)} Q4,{f(top + 12)} 30,{f(top)} Q56,{f(top + 12)} 52,{f(base - 10)} Q46,{f(base - 2)} 30,{f(base - 2)} Q14,{f(base - 2)} 8,{f(base - 10)} Z", fill=skin, sw=SW)
     o += path(f"M16,{f(base - 12)} Q30,{f(top + 34)} 44,{f(base - 12)} Q30,{f(base - 6)} 16,{f(base - 12)} Z", fill="#fff0b0", stroke=None)
@@ -217,8 +217,8 @@ def walker_strip(fn, w, h, n, **kw):
 
 
 def invis():
-    d = Doc(50, 20)
-    d.frame(0, rect(0, 0, 50, 20, "#ffffff", stroke=None, op=0))
+    d = Doc(64, 76)
+    d.frame(0, rect(0, 0, 64, 76, "#ffffff", stroke=None, op=0))
     return d
 
 
@@ -332,15 +332,23 @@ def dragonfly(d, i, n):
 
 
 def build(emit):
-    emit("enemy1", walker_strip(beetle, 62, 65, 4), (6, 20, 56, 62))
-    emit("enemy2", walker_strip(snake, 62, 65, 4), (8, 8, 56, 62))
-    emit("enemy3", walker_strip(boar, 62, 65, 4), (6, 14, 56, 62))
-    emit("enemy4", walker_strip(crab, 62, 65, 4), (8, 12, 56, 60))
-    emit("mjump1", walker_strip(frog, 60, 95, 6), (8, 30, 52, 90))
-    emit("mjump2", walker_strip(mushroom, 62, 65, 4), (8, 12, 54, 62))
-    emit("forestman", walker_strip(treeman, 60, 55, 4), (10, 4, 50, 52))
-    emit("forestman1", walker_strip(treeman, 60, 55, 4, mossy=True), (10, 4, 50, 52))
-    emit("invis", invis(), (0, 0, 50, 20), comment="stomp zone: drawn fully transparent")
+    # Placement decides fairness. Every enemy's feet are on its frame's bottom edge at rest; the origin
+    # puts them on the ground at the enemy's ground height (upper ground top at 515) and on a platform
+    # ledge, whose surface is 15 px above the row's y, for an enemy laid 80 px above the row. The hit
+    # box's left edge sits at the stomp zone's x offset, so the zone covers the body from 14 px behind
+    # its front; the boxes must match the enemy table in src/world/enemies.cpp.
+    emit("enemy1", walker_strip(beetle, 62, 65, 4), (4, 14, 58, 63), origin=(16, 0))
+    emit("enemy2", walker_strip(snake, 62, 65, 4), (6, 8, 60, 63), origin=(16, 0))
+    emit("enemy3", walker_strip(boar, 62, 65, 4), (2, 14, 59, 63), origin=(-15, 0))
+    emit("enemy4", walker_strip(crab, 62, 65, 4), (4, 10, 60, 63), origin=(11, 0))
+    # The frog stands on a ledge like the others (feet 65 below its y); laid on the ground at y 420 it
+    # hops 30 px above the ground.
+    emit("mjump1", walker_strip(frog, 60, 80, 6), (6, 29, 54, 78), origin=(-2, 15))
+    emit("mjump2", walker_strip(mushroom, 62, 65, 4), (6, 16, 56, 63), origin=(-7, 0))
+    # The tree-men stand 10 px lower on a ledge than on the ground: their roots meet both within 5 px.
+    emit("forestman", walker_strip(treeman, 60, 55, 4), (8, 4, 52, 53), origin=(25, -5))
+    emit("forestman1", walker_strip(treeman, 60, 55, 4, mossy=True), (8, 4, 52, 53), origin=(10, -5))
+    emit("invis", invis(), (14, 10, 64, 76), comment="stomp zone: drawn fully transparent")
     emit("edestroy1", ko_cloud(62, 65, 8), (0, 0, 62, 65))
     emit("edestroy2", ko_burst(62, 65, 9, [("#6fcf3a", leaf_bit), ("#ffe23a", star_bit), ("#8a5428", bark_bit),
                                            ("#ffe23a", star_bit), ("#6fcf3a", leaf_bit)]), (0, 0, 62, 65))

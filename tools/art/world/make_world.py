@@ -31,7 +31,8 @@ def build():
         emit(up[th], ground.ground_piece(th, True), (0, 0, 240, 60))
         emit(low[th], ground.ground_piece(th, False), (0, 0, 240, 60))
     for th in range(1, 7):
-        emit(f"path{th}", ground.platform(th), (0, 0, 104, 24))
+        # The ledge's surface is 15 px above the row's y, where enemies laid 80 px above the row stand.
+        emit(f"path{th}", ground.platform(th), (0, 0, 104, 24), origin=(0, 15))
     emit("low_path", ground.low_path(), (0, 0, 110, 22))
     emit("rod1", ground.rod1(), (0, 0, 44, 30))
     emit("rod2", ground.rod2(), (0, 0, 56, 40))
