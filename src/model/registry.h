@@ -65,6 +65,9 @@ struct KindDef {
   int depth = depth::world;
   KindData data{};  // per-kind data row, e.g. a character's table row
   bool release_while_frozen = false;  // its on_release_anywhere hears every release, frozen or not
+  // Its contacts run before all others of the contact phase (the stomp zone: a runner reaching
+  // an enemy and its zone in one frame stomps it instead of dying on it).
+  bool contacts_first = false;
 
   Handler on_create = nullptr;
   Handler on_destroy = nullptr;

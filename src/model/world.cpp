@@ -525,13 +525,16 @@ void World::contact_phase() {
         Entity* a = la[i];
         Entity* b = lb[j];
         if (!overlap(*a, *b)) continue;
-        if (a->id < b->id) pairs_.push_back({a, b});
-        else pairs_.push_back({b, a});
+        const bool first = def(ka).contacts_first || def(kb).contacts_first;
+        if (a->id < b->id) pairs_.push_back({a, b, first});
+        else pairs_.push_back({b, a, first});
       }
     }
   }
-  std::sort(pairs_.begin(), pairs_.end(),
-            [](const Pair& p, const Pair& q) { return p.a->id != q.a->id ? p.a->id < q.a->id : p.b->id < q.b->id; });
+  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& p, const Pair& q) {
+    if (p.first != q.first) return p.first;
+    return p.a->id != q.a->id ? p.a->id < q.a->id : p.b->id < q.b->id;
+  });
   for (const Pair& p : pairs_) {
     if (!usable(p.a) || !usable(p.b)) continue;
     if (ContactHandler h = registry_.contact(p.a->kind, p.b->kind)) {

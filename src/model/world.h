@@ -157,6 +157,7 @@ class World {
   struct Pair {
     Entity* a;
     Entity* b;
+    bool first;  // a pair of a kind whose contacts come first
   };
   void enter_room(Room r, bool first);
   void apply_room_change();

@@ -39,9 +39,11 @@ void ground_step(World& w, Entity& self) {
 }
 
 // Gameplay boxes: the ground pieces are whole 240 x 60 slabs (a piece covers more than the
-// 224 px between pieces laid on consecutive ticks); a platform holds a runner in its top 24 px.
+// 224 px between pieces laid on consecutive ticks); a platform holds a runner in a 24 px band
+// from its ledge, whose surface is drawn 15 px above the row's y: an enemy laid 80 px above the
+// row stands on it, and a runner lands where it is drawn.
 constexpr Box slab{0, 0, 240, 60};
-constexpr Box platform{0, 0, 104, 24};
+constexpr Box platform{0, -15, 104, 9};
 constexpr Box low_platform{0, 0, 110, 22};
 
 void define_piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> box, bool solid = false) {

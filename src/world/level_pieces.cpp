@@ -17,15 +17,8 @@ constexpr ScrollRow water_row{level_speed, true, 0.6};
 constexpr ScrollRow kick_row{0, false, 0.7};
 constexpr ScrollRow fast_line{16, true};
 constexpr ScrollRow backdrops{6, true};
-constexpr ScrollRow standing{0, false};
 // Enemies and hazards animate at their own pace as they scroll.
-constexpr ScrollRow walker{level_speed, true, 0.5};
-constexpr ScrollRow hopper{level_speed, true, 0.8};
-constexpr ScrollRow forest_walker{level_speed, true, 0.3};
-constexpr ScrollRow hanging{level_speed, true, 0.2};
 constexpr ScrollRow flames{level_speed, true, 0.3};
-constexpr ScrollRow tumble{0, false, 0.9};
-constexpr ScrollRow crumble{0, false, 0.3};
 
 struct Pieces {
   std::initializer_list<Kind> kinds;
@@ -46,14 +39,7 @@ void define_level_kinds(Registry& r) {
       {{K::bar6, K::bar2, K::bar3, K::bar5, K::banana1}, &level, depth::world},
       {{K::bar1}, &stays, depth::world},
       {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &backdrops, depth::background - 50},
-      // enemies, knock-outs and hazards
-      {{K::enemy1, K::enemy2, K::enemy3, K::enemy4, K::mjump2, K::dragonfly}, &walker, depth::world},
-      {{K::mjump1}, &hopper, depth::world},
-      {{K::forestman, K::forestman1}, &forest_walker, depth::world},
-      {{K::enemyhang}, &hanging, depth::world},
-      {{K::invis}, &level, depth::world},
-      {{K::edestroy1, K::edestroy2}, &tumble, depth::world},
-      {{K::fdestroy}, &crumble, depth::world},
+      // fire lines (the enemies, knock-outs and air hazards have a file of their own)
       {{K::fireline, K::fireline1}, &flames, depth::world},
       // scenery (the background tiles and snow have files of their own)
       {{K::bird1}, &birds, depth::scenery},
@@ -65,9 +51,8 @@ void define_level_kinds(Registry& r) {
       {{K::water1, K::rod, K::start_marker, K::stone2, K::stone3}, &level, depth::ground},
       {{K::line1}, &fast_line, depth::scenery},
       {{K::kick}, &kick_row, depth::effect},
-      // the chaser set piece
-      {{K::dragonstage}, &stays, depth::scenery},
-      {{K::dinosar1}, &standing, depth::world},
+      // the chaser set piece's prop goes past the left edge like the rest (the chaser has its own file)
+      {{K::dragonstage}, &level, depth::scenery},
   };
   for (const Pieces& p : pieces)
     for (Kind k : p.kinds) define_scrolling_piece(r, k, p.row, p.depth);

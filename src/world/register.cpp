@@ -7,6 +7,8 @@ void register_world_kinds(Registry& r) {
   define_background_kinds(r);
   define_ground_kinds(r);
   define_banana_kinds(r);
+  define_enemy_kinds(r);
+  define_chaser_kinds(r);
 }
 
 }  // namespace tavik

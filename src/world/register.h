@@ -12,5 +12,7 @@ void define_ground_kinds(Registry& r);
 void define_banana_kinds(Registry& r);
 void define_level_kinds(Registry& r);
 void define_background_kinds(Registry& r);
+void define_enemy_kinds(Registry& r);
+void define_chaser_kinds(Registry& r);
 
 }  // namespace tavik

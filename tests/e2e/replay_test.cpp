@@ -41,8 +41,8 @@ std::string hex(uint64_t v) {
 
 TEST(GoldenReplay, TapesGiveThePinnedStateDumps) {
   const Replay replays[] = {
-      {"run_room", "--room room0 --set score=100", 1100, 0xe20459b6e4402e03ull},
-      {"menu_to_run", "", 700, 0xad63aa5a5432170eull},
+      {"run_room", "--room room0 --set score=100", 1100, 0x51772ead2bdfa7c1ull},
+      {"menu_to_run", "", 700, 0xab2facbac3e4bafbull},
   };
   fs::path dir = fs::temp_directory_path() / ("tavik-replay-" + std::to_string(::getpid()));
   fs::create_directories(dir);

@@ -48,7 +48,6 @@ struct RunWorld : ::testing::Test {
     register_all(reg);
     reg.edit(Kind::fireline).box = Box{4, 6, 216, 40};
     reg.edit(Kind::fireline1).box = Box{10, 0, 60, 130};
-    for (Kind k : KindSet(Group::enemy)) reg.edit(k).box = Box{0, 0, 60, 60};
     reg.edit(Kind::booster1_effect).box = Box{0, 14, 104, 60};
     reg.edit(Kind::zx1_effect).box = Box{4, 4, 46, 46};
     reg.edit(Kind::magnet1_effect).box = Box{-7, -7, 73, 73};

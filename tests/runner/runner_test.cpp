@@ -220,7 +220,8 @@ TEST_F(Runner, AnEnemyKillsTheNormalRunnerWithoutMarkingTheFire) {
   make();
   lay_ground();
   runner(K::heromonkey, 0, 449);
-  w().spawn(K::enemy2, 0, 460);
+  // It runs into the enemy's front in this frame's motion, too late for the enemy's stomp test.
+  w().spawn(K::enemy2, 70, 450);
   frame();
   EXPECT_EQ(awake(K::destroy1), 1);
   EXPECT_EQ(w().state.firetouch, 0);
