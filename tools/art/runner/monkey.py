@@ -15,19 +15,20 @@ FACE = dict(base="#f2c890", light="#fde3b8", dark="#d6a468")
 GOLD = dict(base="#f6c12c", light="#ffe27a", dark="#cf8e16")
 
 CHARS = {
-    1: dict(key="c1", suit=None, gloves=None, boots=None, cape=None, goggles=False,
+    1: dict(key="c1", suit=None, gloves=None, boots=None, cape=None, goggles=False, mask=None,
             accent=dict(base="#f39a1e", light="#ffc45a", dark="#c46a0e"),
             accent2=dict(base="#58b947", light="#8ad86f", dark="#3a8a2e")),
     2: dict(key="c2", suit=dict(base="#d9312b", light="#f6634f", dark="#a51f1d"),
             gloves=dict(base="#f6c12c", light="#ffe27a", dark="#cf8e16"),
             boots=dict(base="#a51f1d", light="#d9312b", dark="#7a1214"),
             cape=dict(base="#b8191f", light="#e23a36", dark="#7c0f14"), goggles=False,
+            mask=dict(base="#a51f1d", dark="#7a1214"),
             accent=dict(base="#d9312b", light="#f6634f", dark="#a51f1d"),
             accent2=dict(base="#f6c12c", light="#ffe27a", dark="#cf8e16")),
     3: dict(key="c3", suit=dict(base="#2f6ad9", light="#5f93f2", dark="#1f45a0"),
             gloves=dict(base="#f6c12c", light="#ffe27a", dark="#cf8e16"),
             boots=dict(base="#f6c12c", light="#ffe27a", dark="#cf8e16"),
-            cape=None, goggles=True,
+            cape=None, goggles=True, mask=None,
             accent=dict(base="#2f6ad9", light="#5f93f2", dark="#1f45a0"),
             accent2=dict(base="#f6c12c", light="#ffe27a", dark="#cf8e16")),
 }
@@ -116,14 +117,15 @@ def monkey(c, pose, prefix):
         lift = p.get("cape_lift", 0.0)
         a = add(neck, (-4, -2))
         b = add(neck, (4, 0))
-        t1 = (a[0] - 23, a[1] + 3 - lift + cw)
-        t2 = (a[0] - 21, a[1] + 14 - lift * 0.6 - cw * 0.5)
-        t3 = (a[0] - 9, a[1] + 21 - lift * 0.25 + cw * 0.4)
+        # it streams out behind, level with the shoulders, and ends in a notched hem: a cape, not a pack
+        t1 = (a[0] - 31, a[1] - 3 - lift + cw)
+        t2 = (a[0] - 25, a[1] + 8 - lift * 0.6 - cw * 0.5)
+        t3 = (a[0] - 16, a[1] + 15 - lift * 0.3 + cw * 0.4)
         d = ("M%s %s C%s %s %s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-            f(b[0]), f(b[1]), f(a[0] - 8), f(a[1] - 5), f(t1[0] + 9), f(t1[1] - 5), f(t1[0]), f(t1[1]),
-            f(t1[0] + 3 + cw * 0.4), f(t1[1] + 7), f(t2[0]), f(t2[1]),
-            f(t2[0] + 7), f(t2[1] + 1 + cw * 0.3), f(t3[0]), f(t3[1]),
-            f(b[0] - 1), f(b[1] + 14), f(b[0]), f(b[1])))
+            f(b[0]), f(b[1]), f(a[0] - 10), f(a[1] - 7), f(t1[0] + 12), f(t1[1] - 6), f(t1[0]), f(t1[1]),
+            f(t1[0] + 9 + cw * 0.4), f(t1[1] + 3), f(t2[0]), f(t2[1]),
+            f(t2[0] + 8), f(t2[1] + 1 + cw * 0.3), f(t3[0]), f(t3[1]),
+            f(b[0] - 4), f(b[1] + 10), f(b[0]), f(b[1])))
         out.append(path(d, g("cape")))
         out.append(path("M%s %s Q%s %s %s %s" % (f(a[0] - 3), f(a[1] + 3), f(a[0] - 12), f(a[1] + 8 - lift * 0.4),
                                                   f(t2[0] + 4), f(t2[1] - 1)), "none", stroke=ch["cape"]["dark"], sw=1.6))
@@ -209,6 +211,19 @@ def head(c, hc, p, g):
         else:
             out.append(ellipse(ctr[0], ctr[1], rr[0] - 1.3, rr[1] - 1.3, FACE["base"], rot=tilt, stroke=None))
     out.append(ellipse(mz[0] - 1, mz[1] + 1.6, 6.5, 3.0, FACE["dark"], rot=tilt, stroke=None, extra=' fill-opacity="0.45"'))
+    # character 2's eye mask: a band across both eyes, knotted at the back of the head
+    if ch["mask"]:
+        mk = ch["mask"]
+        k1 = rot_pt((x - 12.5, y - 2.6), hc, tilt)
+        k2 = rot_pt((x - 19.0, y - 0.5), hc, tilt)
+        k3 = rot_pt((x - 18.0, y + 4.5), hc, tilt)
+        out.append(path("M%s %s L%s %s L%s %s Z" % (f(k1[0]), f(k1[1]), f(k2[0]), f(k2[1]), f(k3[0]), f(k3[1])),
+                        mk["dark"], sw=1.2))
+        pts = [rot_pt(q, hc, tilt) for q in ((x - 13.0, y - 4.8), (x + 6.5, y - 7.6), (x + 15.2, y - 5.4),
+                                              (x + 15.0, y + 1.0), (x + 6.8, y + 2.0), (x - 12.5, y - 0.6))]
+        out.append(path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+            f(pts[0][0]), f(pts[0][1]), f(pts[1][0]), f(pts[1][1]), f(pts[2][0]), f(pts[2][1]), f(pts[3][0]), f(pts[3][1]),
+            f(pts[4][0]), f(pts[4][1]), f(pts[5][0]), f(pts[5][1])), mk["base"], sw=1.3))
     # eyes
     eyes = p["eyes"]
     le = rot_pt((x + 3.6, y - 1.8), hc, tilt)

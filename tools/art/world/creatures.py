@@ -75,21 +75,21 @@ def snake(doc, i, n):
 
 
 def boar(doc, i, n):
-    """enemy3: an angry wild boar."""
+    """enemy3: an angry wild boar, slate grey so it never blends with a brown monkey."""
     ph = 2 * math.pi * i / n
     bob = 1.5 * abs(math.sin(ph))
-    fur = doc.lin("#a8734a", "#5a3418")
-    o = legs_walk(doc, (18, 26, 42, 50), 50, 65, i, n, "#4a2a14", sw=5, stride=6)
+    fur = doc.lin("#9aa0ae", "#4a4f5e")
+    o = legs_walk(doc, (18, 26, 42, 50), 50, 65, i, n, "#2e323e", sw=5, stride=6)
     o += path(f"M14,{30 - bob} Q22,{16 - bob} 40,{18 - bob} Q60,{20 - bob} 59,{38 - bob} Q58,{54 - bob} 40,{55 - bob} L24,{55 - bob} Q10,{54 - bob} 14,{30 - bob} Z", fill=fur, sw=SW)
     # bristly mane
-    o += path(f"M22,{20 - bob} l3,-7 l3,6 l4,-8 l3,7 l4,-7 l3,8", fill="#5a3418", sw=2.2)
+    o += path(f"M22,{20 - bob} l3,-7 l3,6 l4,-8 l3,7 l4,-7 l3,8", fill="#2e323e", sw=2.2)
     o += ellipse(34, 26 - bob, 9, 3.5, "#ffffff", stroke=None, op=0.25, rot=-10)
     # head
     o += path(f"M20,{24 - bob} Q8,{22 - bob} 6,{34 - bob} Q4,{44 - bob} 14,{48 - bob} Q24,{50 - bob} 26,{38 - bob} Z", fill=fur, sw=SW)
     o += ellipse(6, 39 - bob, 5.5, 6.5, "#e89a8a", sw=2.4)
     o += circle(4.5, 37 - bob, 1.1, OL, stroke=None) + circle(4.5, 41 - bob, 1.1, OL, stroke=None)
     o += path(f"M10,{46 - bob} Q6,{44 - bob} 4,{50 - bob} Q9,{49 - bob} 12,{48 - bob}", fill="#fff6dc", sw=1.8)
-    o += path(f"M18,{22 - bob} l2,-9 l5,8 Z", fill="#7a4a26", sw=2)
+    o += path(f"M18,{22 - bob} l2,-9 l5,8 Z", fill="#5d6374", sw=2)
     o += eye(15, 31 - bob, 4.2, brow=1.3)
     o += path(f"M58,{32 - bob} q6,-2 3,-7", stroke=OL, sw=2.2)
     return o
@@ -183,22 +183,24 @@ def treeman(doc, i, n, mossy=False):
     """forestman / forestman1: a walking tree-man (60 x 55)."""
     ph = 2 * math.pi * i / n
     bob = 1.2 * abs(math.sin(ph))
-    bark = doc.lin("#b98048", "#5e3518") if not mossy else doc.lin("#8a7a5a", "#3e3322")
+    # olive and silver bark: the monkeys' browns stay theirs alone
+    bark = doc.lin("#a6ad6a", "#4f5a2a") if not mossy else doc.lin("#b4b6c4", "#5c5e70")
+    limb = "#6e7838" if not mossy else "#7c7e90"
     o = ""
     # root legs
     for k, x in enumerate((22, 38)):
         dx = 5 * math.sin(ph + (math.pi if k else 0))
-        o += path(f"M{x},44 Q{x + dx * 0.5},50 {x + dx},54", stroke=OL, sw=8) + path(f"M{x},44 Q{x + dx * 0.5},50 {x + dx},54", stroke="#7a4a24", sw=4.5)
+        o += path(f"M{x},44 Q{x + dx * 0.5},50 {x + dx},54", stroke=OL, sw=8) + path(f"M{x},44 Q{x + dx * 0.5},50 {x + dx},54", stroke=limb, sw=4.5)
     # crown of leaves (behind the head)
     leaf = doc.lin("#9be35a", "#2f7a22") if not mossy else doc.lin("#ffb347", "#b84a14")
     o += path(blob(32, 12 - bob, 24, 11, n=12, amp=0.14, phase=ph * 0.1), fill=leaf, sw=SW)
     # trunk body
     o += path(f"M16,{46 - bob} Q12,{24 - bob} 20,{12 - bob} L44,{12 - bob} Q52,{24 - bob} 46,{46 - bob} Z", fill=bark, sw=SW)
-    o += path(f"M24,{16 - bob} Q22,{28 - bob} 26,{40 - bob} M40,{18 - bob} Q42,{30 - bob} 38,{42 - bob}", stroke="#4a2810", sw=1.8)
+    o += path(f"M24,{16 - bob} Q22,{28 - bob} 26,{40 - bob} M40,{18 - bob} Q42,{30 - bob} 38,{42 - bob}", stroke="#3a4020" if not mossy else "#44465a", sw=1.8)
     # arms (branches) swinging
     a = 8 * math.sin(ph)
-    o += path(f"M18,{28 - bob} Q8,{26 - bob + a * 0.3} {4},{34 - bob + a * 0.6}", stroke=OL, sw=7) + path(f"M18,{28 - bob} Q8,{26 - bob + a * 0.3} {4},{34 - bob + a * 0.6}", stroke="#8a5428", sw=3.5)
-    o += path(f"M46,{28 - bob} Q56,{24 - bob - a * 0.3} {57},{32 - bob - a * 0.6}", stroke=OL, sw=7) + path(f"M46,{28 - bob} Q56,{24 - bob - a * 0.3} {57},{32 - bob - a * 0.6}", stroke="#8a5428", sw=3.5)
+    o += path(f"M18,{28 - bob} Q8,{26 - bob + a * 0.3} {4},{34 - bob + a * 0.6}", stroke=OL, sw=7) + path(f"M18,{28 - bob} Q8,{26 - bob + a * 0.3} {4},{34 - bob + a * 0.6}", stroke=limb, sw=3.5)
+    o += path(f"M46,{28 - bob} Q56,{24 - bob - a * 0.3} {57},{32 - bob - a * 0.6}", stroke=OL, sw=7) + path(f"M46,{28 - bob} Q56,{24 - bob - a * 0.3} {57},{32 - bob - a * 0.6}", stroke=limb, sw=3.5)
     o += ellipse(4, 35 - bob + a * 0.6, 4, 3, leaf, sw=1.6)
     if mossy:
         o += path(f"M14,{44 - bob} Q18,{36 - bob} 26,{40 - bob} Q36,{34 - bob} 48,{44 - bob} Z", fill="#6fa83a", sw=2)
@@ -352,7 +354,7 @@ def build(emit):
     emit("edestroy1", ko_cloud(62, 65, 8), (0, 0, 62, 65))
     emit("edestroy2", ko_burst(62, 65, 9, [("#6fcf3a", leaf_bit), ("#ffe23a", star_bit), ("#8a5428", bark_bit),
                                            ("#ffe23a", star_bit), ("#6fcf3a", leaf_bit)]), (0, 0, 62, 65))
-    emit("fdestroy", ko_burst(60, 55, 10, [("#b98048", bark_bit), ("#9be35a", leaf_bit), ("#7a4a24", bark_bit),
-                                            ("#6fcf3a", leaf_bit), ("#b98048", bark_bit), ("#9be35a", leaf_bit)]), (0, 0, 60, 55))
+    emit("fdestroy", ko_burst(60, 55, 10, [("#a6ad6a", bark_bit), ("#9be35a", leaf_bit), ("#6e7838", bark_bit),
+                                            ("#6fcf3a", leaf_bit), ("#a6ad6a", bark_bit), ("#9be35a", leaf_bit)]), (0, 0, 60, 55))
     emit("enemyhang", walker_strip(hang_monkey, 70, 90, 4), (14, 34, 56, 88))
     emit("dragonfly", walker_strip(dragonfly, 90, 60, 4), (8, 16, 84, 46))

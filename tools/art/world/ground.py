@@ -308,7 +308,7 @@ def rod2():
     doc = Doc(56, 40)
     out = []
     out.append(path("M4,30 Q2,14 16,7 Q30,1 44,8 Q54,16 52,30 Q46,38 28,38 Q10,38 4,30 Z",
-                    fill="#140a04", stroke=None, op=0.28))
+                    fill="#140a04", stroke=None, op=0.18))
     out.append(path("M9,27 Q8,16 18,11 Q29,7 40,12 Q47,18 46,27", stroke="#140a04", sw=2.2, op=0.35))
     out.append(path("M2,6 C10,12 14,6 20,14 M36,4 C40,10 48,8 54,16", stroke="#140a04", sw=2, op=0.3))
     doc.frame(0, "".join(out))
