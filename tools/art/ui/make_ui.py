@@ -581,12 +581,13 @@ def menus():
     d.add(button(d, 3, 3, 122, 62, ORANGE, 20), circ(34, 33, 19, "#ffffff", SW))
     emit(FE, "help", d)
     cap(FE, "help", 34, 15, "?", 30, "font1", "e0601a", "c", None)
-    cap(FE, "help", 84, 20, "Help", 26, "font0")
+    cap(FE, "help", 82, 22, "Help", 22, "font0")
 
     d = Doc(130, 70)
-    d.add(button(d, 3, 3, 122, 62, PURPLE, 20), gear_icon(d, 34, 33, 0.46))
+    # one caption size on both menu buttons: a smaller gear leaves "Settings" the room it needs
+    d.add(button(d, 3, 3, 122, 62, PURPLE, 20), gear_icon(d, 26, 33, 0.34))
     emit(FE, "settings1", d)
-    cap(FE, "settings1", 88, 24, "Settings", 18, "font0")
+    cap(FE, "settings1", 80, 22, "Settings", 22, "font0")
 
     # large character picture: the brown monkey on a mossy rock, waving
     d = Doc(520, 520)
@@ -610,8 +611,9 @@ def menus():
                d.lin("#c98a4b", "#7a4520"), SW),
           path("M28 74 C28 50 46 38 72 38 L258 38 C284 38 302 50 302 74 L302 126 C302 150 284 160 258 160 L72 160 C46 160 28 150 28 126 Z",
                d.lin("#2a7a4a", "#123a24"), SW),
-          leaf(d, 20, 40, 60, 200, "#3fa535"), leaf(d, 22, 44, 52, 240, "#5cc33a"),
-          leaf(d, 310, 160, 60, 20, "#3fa535"), leaf(d, 308, 156, 50, -30, "#5cc33a"),
+          # the corner leaves stay inside the image, so none is cut at its edge
+          leaf(d, 26, 46, 42, 250, "#3fa535"), leaf(d, 30, 42, 38, 285, "#5cc33a"),
+          leaf(d, 304, 156, 42, 70, "#3fa535"), leaf(d, 300, 160, 36, 108, "#5cc33a"),
           banana(d, 290, 30, 0.5, 30), banana(d, 40, 172, 0.42, -20))
     emit(FE, "tavikrun", d)
     cap(FE, "tavikrun", 165, 44, "Tavik", 64, "font1", "ffd21a", "c", "3b2412", 4)
