@@ -336,9 +336,9 @@ def bar4():
     """Tangled roots in the soil just under the grass, in the earth's own shadow (see rod2)."""
     doc = Doc(70, 36)
     out = []
-    out.append(path("M4,4 C14,14 20,8 28,18 S44,30 52,24 S62,14 68,20", stroke="#140a04", sw=3.5, op=0.35))
-    out.append(path("M20,6 C24,16 18,22 24,32", stroke="#140a04", sw=2.6, op=0.3))
-    out.append(path("M48,4 C46,12 54,16 50,26", stroke="#140a04", sw=2.2, op=0.3))
+    out.append(path("M4,4 C14,14 20,8 28,18 S44,30 52,24 S62,14 68,20", stroke="#140a04", sw=3.5, op=0.26))
+    out.append(path("M20,6 C24,16 18,22 24,32", stroke="#140a04", sw=2.6, op=0.24))
+    out.append(path("M48,4 C46,12 54,16 50,26", stroke="#140a04", sw=2.2, op=0.24))
     out.append(ellipse(38, 14, 7, 5, "#140a04", stroke=None, op=0.25))
     out.append(ellipse(12, 24, 5, 3.5, "#140a04", stroke=None, op=0.22))
     doc.frame(0, "".join(out))
