@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -77,8 +78,14 @@ std::string state_dump(const World& w) {
     if (!first) s += ",";
     first = false;
     s += "{\"id\":" + std::to_string(e->id) + ",\"kind\":" + json_string(kind_name(e->kind)) +
-         ",\"x\":" + json_number(e->x) + ",\"y\":" + json_number(e->y) + ",\"frozen\":" + (e->frozen ? "true" : "false") +
-         "}";
+         ",\"x\":" + json_number(e->x) + ",\"y\":" + json_number(e->y) + ",\"frozen\":" + (e->frozen ? "true" : "false");
+    // An entity's texts (a board's names) show once any is set.
+    if (std::any_of(e->text.begin(), e->text.end(), [](const std::string& t) { return !t.empty(); })) {
+      s += ",\"text\":[";
+      for (size_t i = 0; i < e->text.size(); ++i) s += (i ? "," : "") + json_string(e->text[i]);
+      s += "]";
+    }
+    s += "}";
   }
   s += "]";
   return s;
@@ -180,6 +187,8 @@ int run_game(const Options& o, const std::string& assets_dir) {
     if (dumps.count(f)) {
       std::string line = frame_line(f, state_dump(world));
       std::fputs(line.c_str(), trace_out ? trace_out.get() : stdout);
+      // Pushed out at once, so that a tool watching a window's run sees the frame has come.
+      std::fflush(trace_out ? trace_out.get() : stdout);
     }
     // A trace, dump or picture that cannot be written ends the run: a cut output is never a
     // normal end.
