@@ -126,13 +126,16 @@ def earth_features(doc, t, kind, seed, upper):
     out = []
     p1, p2 = t["peb"]
     pebfill = doc.lin(p1, p2, 0, 0, 1, 1)
-    spots = [(40, 0.55), (86, 0.8), (128, 0.45), (168, 0.72)] if upper else [(46, 0.35), (100, 0.5), (150, 0.3), (184, 0.55)]
+    # Many small stones of uneven size and spacing rather than a few big ones: every piece repeats
+    # 224 px on, and a scatter of small ones reads as soil where big ones would beat time.
+    spots = ([(34, 0.55, 4), (58, 0.2, 2.5), (86, 0.8, 5), (109, 0.35, 3), (128, 0.62, 3.5), (151, 0.15, 2.5),
+              (168, 0.72, 4.5), (190, 0.4, 3)] if upper else
+             [(40, 0.35, 3.5), (71, 0.7, 2.5), (100, 0.5, 4), (131, 0.2, 3), (150, 0.8, 2.5), (184, 0.55, 3.5)])
     yoff = 14 if upper else 0
     span = 42 if upper else 22
-    for i, (x, yy) in enumerate(spots):
+    for i, (x, yy, r) in enumerate(spots):
         x = x + (seed * 7 + i * 5) % 9
         y = yoff + 4 + yy * span
-        r = 5 + (i * 3 + seed) % 4
         if kind == "night" and i % 2 == 0:
             # glowing crystal
             glow = doc.rad([(0, "#7ff0ff", 0.55), (1, "#7ff0ff", 0)])
