@@ -45,6 +45,10 @@ void ground_step(World& w, Entity& self) {
 constexpr Box slab{0, 0, 240, 60};
 constexpr Box platform{0, -15, 104, 9};
 constexpr Box low_platform{0, 0, 110, 22};
+// The bonus road's upper piece is drawn and holds a runner 196 px left of where it is laid: when
+// the entry gate freezes the ground under the runner, the first piece that the spawner lays at
+// x 250 is under the runner in the very next frame, so the runner lands on the bonus road.
+constexpr Box bonus_slab{-196, 0, 240, 60};
 
 void define_piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> box, bool solid = false) {
   r.define(k, {.image = kind_name(k),
@@ -60,7 +64,8 @@ void define_piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> 
 
 void define_ground_kinds(Registry& r) {
   // The upper pieces are what the runners stand on.
-  for (Kind k : KindSet(Group::upper_ground)) define_piece(r, k, bare, slab, true);
+  for (Kind k : KindSet(Group::upper_ground) - K::road7a) define_piece(r, k, bare, slab, true);
+  define_piece(r, K::road7a, bare, bonus_slab, true);
   define_piece(r, K::road, road_row, slab);
   define_piece(r, K::road2, road2_row, slab);
   for (Kind k : KindSet(Group::lower_ground) - KindSet{K::road, K::road2}) define_piece(r, k, bare, slab);

@@ -1,5 +1,5 @@
-// The world kinds that scroll past with the level: pickups, the bonus stage's pieces, enemies and
-// hazards, backgrounds and scenery, the chaser set piece. Each stands here with its image, depth
+// The world kinds that scroll past with the level: pickups, the bonus stage's set pieces, enemies
+// and hazards, backgrounds and scenery, the chaser set piece. Each stands here with its image, depth
 // and scroll; kinds with behaviour of their own fill their rows in their own files.
 #include "world/register.h"
 #include "world/scroll.h"
@@ -16,7 +16,6 @@ constexpr ScrollRow birds{20, true, 0.3};
 constexpr ScrollRow water_row{level_speed, true, 0.6};
 constexpr ScrollRow kick_row{0, false, 0.7};
 constexpr ScrollRow fast_line{16, true};
-constexpr ScrollRow backdrops{6, true};
 // Enemies and hazards animate at their own pace as they scroll.
 constexpr ScrollRow flames{level_speed, true, 0.3};
 
@@ -35,10 +34,8 @@ void define_level_kinds(Registry& r) {
        &level, depth::world},
       {{K::monkeypole, K::booster_pickup}, &stays, depth::world},
       {{K::zx_pickup}, &slow_pickup, depth::world},
-      // bonus stage
-      {{K::bar6, K::bar2, K::bar3, K::bar5, K::banana1}, &level, depth::world},
-      {{K::bar1}, &stays, depth::world},
-      {{K::sbg1, K::sbg2, K::sbg3, K::sbg4, K::sbg5, K::sbg6}, &backdrops, depth::background - 50},
+      // the bonus stage's set pieces (its gates, spawner, bananas and backdrops: bonus.cpp)
+      {{K::bar2, K::bar3, K::bar5}, &level, depth::world},
       // fire lines (the enemies, knock-outs and air hazards have a file of their own)
       {{K::fireline, K::fireline1}, &flames, depth::world},
       // scenery (the background tiles and snow have files of their own)
@@ -56,8 +53,6 @@ void define_level_kinds(Registry& r) {
   };
   for (const Pieces& p : pieces)
     for (Kind k : p.kinds) define_scrolling_piece(r, k, p.row, p.depth);
-  // The bonus spawner draws nothing.
-  r.define(K::creater1, {.depth = depth::world});
 }
 
 }  // namespace tavik

@@ -9,6 +9,7 @@ void register_world_kinds(Registry& r) {
   define_banana_kinds(r);
   define_enemy_kinds(r);
   define_chaser_kinds(r);
+  define_bonus_kinds(r);
 }
 
 }  // namespace tavik

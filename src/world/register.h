@@ -14,5 +14,6 @@ void define_level_kinds(Registry& r);
 void define_background_kinds(Registry& r);
 void define_enemy_kinds(Registry& r);
 void define_chaser_kinds(Registry& r);
+void define_bonus_kinds(Registry& r);
 
 }  // namespace tavik

@@ -206,6 +206,20 @@ def ground_piece(theme, upper):
     return doc
 
 
+BONUS_REACH = 7 * P  # how far left of its position a bonus road piece reaches
+
+
+def wide_piece(theme, upper, reach):
+    """A ground piece drawn `reach` px further to the left: the piece twice, the copies a whole
+    number of repeats apart so the join does not show."""
+    piece = ground_piece(theme, upper)
+    doc = Doc(W + reach, H)
+    doc.defs = piece.defs
+    body = "".join(piece.body)
+    doc.add(f"<g>{body}</g>", f'<g transform="translate({reach} 0)">{body}</g>')
+    return doc
+
+
 # ---- platforms -------------------------------------------------------------------------------
 
 def platform(theme):

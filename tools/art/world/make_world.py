@@ -27,9 +27,15 @@ def build():
     os.makedirs(OUT, exist_ok=True)
     up = {1: "road1", 2: "road2a", 3: "road3a", 4: "road4a", 5: "road5a", 6: "road6a", 7: "road7a"}
     low = {1: "road", 2: "road2", 3: "road3", 4: "road4", 5: "road5", 6: "road6", 7: "road7"}
-    for th in range(1, 8):
+    for th in range(1, 7):
         emit(up[th], ground.ground_piece(th, True), (0, 0, 240, 60))
         emit(low[th], ground.ground_piece(th, False), (0, 0, 240, 60))
+    # The bonus road reaches 196 px left of where it is laid, so the first piece of a stage lies
+    # under the runner at once (the upper piece's box reaches as far).
+    emit(up[7], ground.wide_piece(7, True, ground.BONUS_REACH), (0, 0, 240 + ground.BONUS_REACH, 60),
+         origin=(ground.BONUS_REACH, 0))
+    emit(low[7], ground.wide_piece(7, False, ground.BONUS_REACH), (ground.BONUS_REACH, 0, 240 + ground.BONUS_REACH, 60),
+         origin=(ground.BONUS_REACH, 0))
     for th in range(1, 7):
         # The ledge's surface is 15 px above the row's y, where enemies laid 80 px above the row stand.
         emit(f"path{th}", ground.platform(th), (0, 0, 104, 24), origin=(0, 15))
