@@ -856,7 +856,7 @@ def pip_row(d, x, cy, n, filled, r=9, gap=22):
     return "".join(out)
 
 
-def jungle_backdrop(d, w=840, h=600, op=0.55):
+def jungle_backdrop(d, w=840, h=600, op=0.42):
     """The jungle seen dimly behind a full-screen overlay. The world under an overlay is frozen and a
     frozen entity is not drawn, so each overlay brings its own backdrop: sky, three ridges of hills
     with palms, and the deep dark of the ground's edge at the bottom, under a dark veil."""

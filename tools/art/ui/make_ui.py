@@ -405,7 +405,7 @@ def settings():
     emit(FE, "musicoff", d, 22, 22)
 
     d = Doc(840, 600)
-    d.add(jungle_backdrop(d, op=0.62), board(d, 150, 96, 640, 490))
+    d.add(jungle_backdrop(d, op=0.5), board(d, 150, 96, 640, 490))
     d.add(rect(200, 150, 540, 380, 18, "#0d2418", 0, 0.4))
     d.add(banana_bunch(d, 250, 200, 0.55), banana_bunch(d, 690, 200, 0.55))
     d.add(monkey(d, 1, 0.5, {"al": (-150, 0), "ar": (150, 0), "mouth": "open"}, 250, 560),
