@@ -12,6 +12,8 @@
 # gameover.png    the game-over screen with every button and the promo tiles
 # help.png        the help card on its jump frame
 # seam.png        frame 140 of a run, when the first background tile lays its partner
+# stomp.png       the runner coming down on the first enemy; knockout.png its knock-out
+# chaser.png      the chaser of chunk 3 creeping behind the runner
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/out/screens}
@@ -24,6 +26,14 @@ trap 'rm -rf "$tmp"' EXIT
 printf '246 down 300 300\n250 up\n358 down 300 300\n362 up\n429 down 300 300\n433 up\n' >"$tmp/jumps.txt"
 "$bin" --headless --room room0 --frames 320 --input "$tmp/jumps.txt" --set score=1234567 \
   --screenshot 10:"$out/start.png" --screenshot 140:"$out/seam.png" --screenshot 300:"$out/hud.png"
+
+# A jump that comes down on the first enemy.
+printf '224 down 300 300\n225 up\n' >"$tmp/stomp.txt"
+"$bin" --headless --room room0 --frames 260 --input "$tmp/stomp.txt" \
+  --screenshot 254:"$out/stomp.png" --screenshot 256:"$out/knockout.png"
+
+# Chunk 3's chaser, laid behind the runner.
+"$bin" --headless --room room0 --frames 80 --set secondtime=15400 --screenshot 75:"$out/chaser.png"
 
 # Later in chunk 1: rows of platforms with enemies on them, over a pit.
 "$bin" --headless --room room0 --frames 100 --set secondtime=2800 \

@@ -1,4 +1,5 @@
-// Playing the first run room headless: taps keep the runner alive, no input ends the run.
+// Playing the first run room headless: taps keep the runner alive, jumps stomp the enemies, no
+// input ends the run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,12 +43,36 @@ TEST(RunRoom, WithoutInputTheRunEndsEarlyAndTheReviveOfferOpens) {
   EXPECT_NE(trace.find("\"ev\":\"ad\",\"op\":\"fire\",\"args\":[\"level_failed\"]"), std::string::npos);
 }
 
-TEST(RunRoom, TimelyTapsJumpEnemiesAndThePitAndKeepTheRunnerAlive) {
+// Taps a little earlier than the stomps: the brown monkey kicks the enemies in front of it.
+TEST(RunRoom, TimelyTapsKickEnemiesJumpThePitAndKeepTheRunnerAlive) {
   std::string taps = "246 down 300 300\n250 up\n358 down 300 300\n362 up\n429 down 300 300\n433 up\n";
   std::string trace = play("taps", taps, 560);
   EXPECT_EQ(revive_frame(trace), 0);
   EXPECT_NE(trace.find("\"name\":\"monkey_jump\""), std::string::npos);
   EXPECT_NE(trace.find("\"name\":\"banana_collect\""), std::string::npos);
+}
+
+// The frame of the first spawn of a kind, or 0.
+long spawn_frame(const std::string& trace, const std::string& kind) {
+  size_t at = trace.find("\"ev\":\"spawn\",\"kind\":\"" + kind + "\"");
+  if (at == std::string::npos) return 0;
+  size_t line = trace.rfind("{\"f\":", at);
+  return std::strtol(trace.c_str() + line + 5, nullptr, 10);
+}
+
+TEST(RunRoom, JumpingOntoTheFirstEnemiesKnocksThemOutAndTheRunGoesOn) {
+  // Jumps that come down on the boar (frame 250) and the beetle (frame 360) of chunk 1, then over
+  // the first pit.
+  std::string taps = "224 down 300 300\n225 up\n334 down 300 300\n335 up\n429 down 300 300\n433 up\n";
+  std::string trace = play("stomps", taps, 560);
+  EXPECT_EQ(revive_frame(trace), 0);
+  EXPECT_EQ(spawn_frame(trace, "destroy"), 0) << "the runner never dies";
+  const long boar = spawn_frame(trace, "edestroy2"), beetle = spawn_frame(trace, "edestroy1");
+  EXPECT_GT(boar, 250);
+  EXPECT_LT(boar, 260);
+  EXPECT_GT(beetle, 360);
+  EXPECT_LT(beetle, 370);
+  EXPECT_NE(trace.find("\"name\":\"monkey_kick\""), std::string::npos);
 }
 
 TEST(RunRoom, LiftedAndPutDownAgainInOneFrameJumpsAsOneUnbrokenHold) {

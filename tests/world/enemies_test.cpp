@@ -102,12 +102,12 @@ TEST_F(Enemies, ARunnerComingDownOnAnEnemyKnocksItOutAndLives) {
       // enemy's front meets the probe line.
       const bool kick = ch.normal == K::monkey && e.kick_probe;
       const double x = kick ? runner_box.x1 + 2 - e.probe_x : runner_box.x1 + 10 - e.box.x1;
-      Entity& r = over_enemy(w(), ch.normal, 300 + e.box.y1);
+      over_enemy(w(), ch.normal, 300 + e.box.y1);
       w().spawn(e.kind, x, 300);
       guards(kick ? nullptr : &ch);
       frame();
       EXPECT_FALSE(w().exists(e.kind)) << name;
-      EXPECT_TRUE(r.alive) << name;
+      EXPECT_TRUE(w().exists(ch.normal)) << name;
       ASSERT_EQ(awake(e.knockout), 1) << name;
       EXPECT_EQ(w().first_of(e.knockout)->x, x) << name << ": the animation starts where the enemy stood";
       ASSERT_EQ(awake(K::kick), 1) << name;
@@ -124,12 +124,12 @@ TEST_F(Enemies, ARunnerRunningIntoAnEnemysSideDies) {
       make();
       lay_pair(-100);
       lay_pair(124);
-      Entity& r = *w().spawn(ch.normal, 0, 449);
+      w().spawn(ch.normal, 0, 449);
       guards(nullptr, false);  // every character in play: nothing saves the runner but its own move
       // Its front two frames and a little away from the runner's.
       w().spawn(e.kind, runner_box.x2 + 2 * level_speed + 3 - e.box.x1, e.ground_y);
       frames(4);
-      EXPECT_FALSE(r.alive) << name;
+      EXPECT_FALSE(w().exists(ch.normal)) << name;
       EXPECT_EQ(deaths(), 1) << name;
       EXPECT_TRUE(w().exists(e.kind)) << name;
       EXPECT_EQ(knockouts(), 0) << name;
@@ -147,7 +147,7 @@ TEST_F(Enemies, AGuardOutOfPlayLeavesItsCharactersStompAndZoneUnarmed) {
       w().spawn(e.kind, runner_box.x1 - e.box.x1, 300);
       guards(&ch, false);  // the other two in play
       frames(2);
-      EXPECT_FALSE(r.alive) << name;
+      EXPECT_FALSE(w().exists(ch.normal)) << name;
       EXPECT_TRUE(w().exists(e.kind)) << name;
       EXPECT_EQ(knockouts(), 0) << name;
     }
@@ -165,7 +165,7 @@ TEST_F(Enemies, ARunnerReachingTheEnemyAndItsZoneTogetherStompsItThroughTheZone)
       w().spawn(e.kind, runner_box.x1 - e.box.x1, 300);
       guards(nullptr, false);
       frame();
-      EXPECT_TRUE(r.alive) << name;
+      EXPECT_TRUE(w().exists(ch.normal)) << name;
       EXPECT_FALSE(w().exists(e.kind)) << name;
       ASSERT_EQ(awake(K::kick), 1) << name;
       EXPECT_EQ(w().first_of(K::kick)->y, 300 + e.zone_dy) << name << ": left at the zone";
@@ -175,17 +175,16 @@ TEST_F(Enemies, ARunnerReachingTheEnemyAndItsZoneTogetherStompsItThroughTheZone)
 TEST_F(Enemies, AStompZoneKnocksOutEveryAwakeEnemyOfTheKindItTouchesAndMovesOn) {
   make();
   guards(&characters[1]);
-  Entity& boar = *w().spawn(K::enemy3, 200, 300);
+  w().spawn(K::enemy3, 200, 300);
   w().spawn(K::enemy3, 1400, 300);  // still off the screen
-  Entity& beetle = *w().spawn(K::enemy1, 1000, 300);
+  w().spawn(K::enemy1, 1000, 300);
   // A zone of another enemy that drifted onto the boar, and a runner touching only that zone.
-  Entity& zone = *w().spawn(K::invis, 190, 250);
-  Entity& r = *w().spawn(K::heromonkey, 150, 220);
+  const EntityId zone = w().spawn(K::invis, 190, 250)->id;
+  w().spawn(K::heromonkey, 150, 220);
   frame();
-  EXPECT_TRUE(r.alive);
-  EXPECT_FALSE(boar.alive);
+  EXPECT_TRUE(w().exists(K::heromonkey));
   EXPECT_EQ(awake(K::enemy3), 0);
-  EXPECT_TRUE(beetle.alive) << "enemies of other kinds stay";
+  EXPECT_EQ(awake(K::enemy1), 1) << "enemies of other kinds stay";
   ASSERT_EQ(awake(K::edestroy2), 1);
   EXPECT_EQ(w().first_of(K::edestroy2)->x, 176);
   EXPECT_EQ(w().first_of(K::edestroy2)->y, 250);
@@ -193,8 +192,10 @@ TEST_F(Enemies, AStompZoneKnocksOutEveryAwakeEnemyOfTheKindItTouchesAndMovesOn) 
   EXPECT_EQ(w().first_of(K::kick)->x, 176);
   EXPECT_EQ(heard("play monkey_kick"), 1);
   frame();
-  EXPECT_TRUE(zone.alive);
-  EXPECT_EQ(zone.x, 162) << "the zone goes on with the level";
+  Entity* moved = nullptr;
+  w().for_each(K::invis, [&](Entity& e) { moved = e.id == zone ? &e : moved; });
+  ASSERT_NE(moved, nullptr) << "the zone stays";
+  EXPECT_EQ(moved->x, 162) << "and goes on with the level";
 }
 
 TEST_F(Enemies, AGroundRideKnocksOutEveryEnemyOfTheKindItTouchesOnce) {
@@ -255,17 +256,28 @@ TEST_F(Enemies, AirHazardsFlyLeftSoundOnceAndHarmNoRunner) {
       const std::string name = std::string(kind_name(c.kind)) + (muted ? " muted" : "");
       make();
       w().state.soundoff = muted;
-      Entity& r = *w().spawn(K::monkey, 0, 80);
+      w().spawn(K::monkey, 0, 80);
       Entity& h = *w().spawn(c.kind, 0, 60);
       frame();
       EXPECT_EQ(heard(c.sound), muted ? 0 : 1) << name;
       EXPECT_EQ(h.x, -14) << name;
-      EXPECT_TRUE(r.alive) << name;
+      EXPECT_TRUE(w().exists(K::monkey)) << name;
     }
   }
 }
 
 struct Chaser : RunWorld {};
+
+TEST_F(Chaser, ThePropCrossesTheScreenAndGoesPastTheLeftEdge) {
+  make();
+  w().spawn(K::dragonstage, 800, 380);
+  frames(80);
+  EXPECT_EQ(w().first_of(K::dragonstage)->x, -320) << "where it stands when the chaser is laid";
+  frames(49);
+  EXPECT_TRUE(w().exists(K::dragonstage));
+  frame();
+  EXPECT_FALSE(w().exists(K::dragonstage));
+}
 
 TEST_F(Chaser, CreepsUpThenDriftsBackAlongItsPath) {
   make();
@@ -313,7 +325,7 @@ TEST_F(Chaser, LoopsItsSoundUnlessMutedAtItsCreationAndGoesWithTheNormalRunner) 
   Entity& loud = *w().spawn(K::dinosar1, -120, 420);
   EXPECT_EQ(heard("loop gorilla_sound"), 1);
   w().destroy_entity(m);
-  EXPECT_FALSE(silent.alive);
+  EXPECT_FALSE(silent.alive);  // freed only at the end of a frame
   EXPECT_FALSE(loud.alive);
   EXPECT_EQ(heard("stop gorilla_sound"), 1);
 }
