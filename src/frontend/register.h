@@ -1,5 +1,6 @@
 #pragma once
-// The front end: start-up, menus, HUD, revive offer, game over and the screens.
+// The front end: start-up, menus, HUD, revive offer, game over, the shop and its pages, the item
+// buttons and the screens.
 #include "model/registry.h"
 
 namespace tavik {
@@ -13,5 +14,10 @@ void define_menu_kinds(Registry& r);
 void define_hud_kinds(Registry& r);
 void define_revive_kinds(Registry& r);
 void define_screen_kinds(Registry& r);
+void define_shop_kinds(Registry& r);
+void define_item_button_kinds(Registry& r);
+void define_run_button_kind(Registry& r);
+void define_character_page_kinds(Registry& r);
+void define_duration_page_kinds(Registry& r);
 
 }  // namespace tavik

@@ -25,6 +25,7 @@ constexpr Area revive_area{42, 336, 252, 354};
 constexpr Area close_area{322, 408, 116, 192};
 
 constexpr Area home_area{254, 336, 406, 470};
+constexpr Area shop_area{348, 496, 414, 470};
 constexpr Area retry_area{264, 500, 326, 390};
 constexpr Area facebook_area{308, 526, 500, 562};
 constexpr Area tweet_area{416, 482, 506, 564};
@@ -112,6 +113,13 @@ void game_over_press(World& w, Entity& self) {
   if (home_area.holds(tx, ty))
     for (const Character& ch : characters)
       if (w.state.*(ch.marker) == 1) w.go_to_room(ch.menu_room);
+  // The shop takes the screen's place over the frozen run; the promo tiles stay for the Run button.
+  if (shop_area.holds(tx, ty)) {
+    w.destroy_all(K::submitscore);
+    w.destroy_all(K::highscore_button);
+    w.spawn(K::powerups, 0, 0);
+    w.destroy_entity(self);
+  }
   if (retry_area.holds(tx, ty)) {
     w.restart_room();
     loop_if_on(w, Sound::play_bg1);
