@@ -21,8 +21,8 @@ struct EnemyRow {
 };
 
 // The stomp zone's hit box, from the zone's position: it covers the enemy that laid it from 14 px
-// behind the enemy's front to past its back, and reaches well above its head.
-inline constexpr Box stomp_zone_box{14, 10, 64, 76};
+// behind the enemy's front to past its back, reaches well above its head and never below its feet.
+inline constexpr Box stomp_zone_box{14, 10, 64, 70};
 
 // A stomp test looks for a runner in the enemy's hit box raised by this much.
 inline constexpr double stomp_band = 10;

@@ -42,6 +42,7 @@ TEST(EnemyGeometry, EveryZoneAndProbeFindsTheRunnerBeforeTheEnemyDoes) {
     EXPECT_GT(overlap(z.x1, z.x2, b.x1, b.x2), 0) << name << ": the zone overlaps the enemy";
     EXPECT_GT(overlap(z.y1, z.y2, b.y1, b.y2), 0) << name << ": the zone overlaps the enemy";
     EXPECT_LE(z.y1, b.y1 - fastest_fall) << name << ": a falling runner cannot pass the zone in one frame";
+    EXPECT_LE(z.y2, b.y2) << name << ": a runner coming up from below meets the enemy, not the zone";
     // A runner that meets the enemy's front first meets it at most 14 px deep: it has not reached
     // the zone yet and dies; over the rest of the enemy it meets the zone first.
     EXPECT_EQ(z.x1 - b.x1, level_speed) << name;

@@ -219,8 +219,8 @@ def walker_strip(fn, w, h, n, **kw):
 
 
 def invis():
-    d = Doc(64, 76)
-    d.frame(0, rect(0, 0, 64, 76, "#ffffff", stroke=None, op=0))
+    d = Doc(64, 70)
+    d.frame(0, rect(0, 0, 64, 70, "#ffffff", stroke=None, op=0))
     return d
 
 
@@ -350,7 +350,7 @@ def build(emit):
     # The tree-men stand 10 px lower on a ledge than on the ground: their roots meet both within 5 px.
     emit("forestman", walker_strip(treeman, 60, 55, 4), (8, 4, 52, 53), origin=(25, -5))
     emit("forestman1", walker_strip(treeman, 60, 55, 4, mossy=True), (8, 4, 52, 53), origin=(10, -5))
-    emit("invis", invis(), (14, 10, 64, 76), comment="stomp zone: drawn fully transparent")
+    emit("invis", invis(), (14, 10, 64, 70), comment="stomp zone: drawn fully transparent")
     emit("edestroy1", ko_cloud(62, 65, 8), (0, 0, 62, 65))
     emit("edestroy2", ko_burst(62, 65, 9, [("#6fcf3a", leaf_bit), ("#ffe23a", star_bit), ("#8a5428", bark_bit),
                                            ("#ffe23a", star_bit), ("#6fcf3a", leaf_bit)]), (0, 0, 62, 65))
