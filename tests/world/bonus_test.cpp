@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/images.h"
 #include "model/trace.h"
 #include "tests/runner/run_world.h"
 
@@ -207,8 +208,8 @@ TEST_F(Bonus, SixThemeChangesRunTheCycleAndLeaveOneChainOfTiles) {
     int v1;
     Kind first, second;
   };
-  const Step cycle[] = {{1, K::bg5, K::bg6},  {2, K::bg7, K::bg8},   {3, K::bg9, K::bg10},
-                        {4, K::bg3, K::bg4},  {5, K::bg11, K::bg12}, {0, K::bg1, K::bg2}};
+  const Step cycle[] = {{1, K::bg5, K::bg6}, {2, K::bg7, K::bg8},   {3, K::bg9, K::bg10},
+                        {4, K::bg3, K::bg4}, {5, K::bg11, K::bg12}, {0, K::bg1, K::bg2}};
   make({{K::bg1, 0, 0}});
   frames(150);
   for (const Step& s : cycle) {
@@ -277,6 +278,61 @@ TEST_F(Bonus, ADeathInAStageThenAReviveEndsTheStageWithOneSpawner) {
   EXPECT_EQ(trace.count("\"wake_all\",\"by\":\"bar6\""), 1);
   EXPECT_TRUE(w().exists(K::monkey_respawn) || w().exists(K::monkey));
   EXPECT_EQ(w().state.v1, 1);
+}
+
+// Keeps the screen spans of the backdrops drawn in a frame.
+class BackdropSpans : public Canvas {
+ public:
+  explicit BackdropSpans(const ImageBank& images) : images_(images) {}
+  void begin_frame(double) override { spans.clear(); }
+  void draw_image(ImageId id, int, double sx, double) override {
+    const ImageInfo& info = images_.info(id);
+    if (info.name.starts_with("sbg")) spans.push_back({sx, sx + info.frame_w});
+  }
+  void draw_text(Font, int, double, double, std::string_view) override {}
+  void end_frame(int64_t) override {}
+  // The first screen column that no backdrop covers, or -1.
+  int first_gap() const {
+    std::vector<std::pair<double, double>> s = spans;
+    std::sort(s.begin(), s.end());
+    double covered = 0;
+    for (auto [a, b] : s) {
+      if (a > covered) break;
+      covered = std::max(covered, b);
+    }
+    return covered >= screen_width ? -1 : static_cast<int>(covered);
+  }
+  std::vector<std::pair<double, double>> spans;
+
+ private:
+  const ImageBank& images_;
+};
+
+// The level stands frozen and undrawn through a stage, so the backdrops alone are its picture:
+// from the first touch of the gate to the exit, every frame is covered from edge to edge.
+TEST_F(Bonus, TheBackdropsCoverTheWholeViewInEveryFrameOfAStage) {
+  ImageBank images;
+  std::string error;
+  ASSERT_TRUE(images.load_folder(TAVIK_SOURCE_DIR "/assets/images", error)) << error;
+  BackdropSpans spans(images);
+  rooms[static_cast<size_t>(Room::room0)].placed.clear();
+  Services s;
+  s.canvas = &spans;
+  world = std::make_unique<World>(reg, rooms, s, &images);
+  w().start(Room::room0);
+  for (double x = -400; x <= 1000; x += 220) lay_pair(x);
+  w().spawn(K::monkey, 0, 449);
+  lay_gate(6);
+  int frames_seen = 0, gaps = 0;
+  while (!w().exists(K::creater1) && frames_seen++ < 10) frame();
+  ASSERT_TRUE(w().exists(K::creater1));
+  for (int f = 0; f < 400 && w().exists(K::creater1); ++f) {
+    const int gap = spans.first_gap();
+    if (gap >= 0 && ++gaps <= 3) ADD_FAILURE() << "stage frame " << f << " shows no backdrop from x " << gap;
+    frame();
+  }
+  EXPECT_FALSE(w().exists(K::creater1)) << "the runner met the exit gate";
+  EXPECT_EQ(gaps, 0);
 }
 
 }  // namespace

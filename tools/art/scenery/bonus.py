@@ -11,7 +11,11 @@ from artkit import mix, Scenery
 poly, circle, sparkle = Scenery.poly, Scenery.circle, Scenery.sparkle
 
 PERIOD = 250
-WIDTH = 900
+# A backdrop is laid every 20 frames at x 500 and moves 25 px a frame: just before the next one
+# comes it stands at x 25 and must still reach the view's right edge (x 640); the two opening ones,
+# laid 200 and 450 px right of the entry gate as the runner meets it, must reach its left edge (x -200).
+REACH = 450  # how far left of its origin a backdrop reaches
+WIDTH = 1100
 
 GOLD = [(0.0, '#5a2e05'), (0.3, '#b0650c'), (0.55, '#ec9e1c'), (0.78, '#ffd048'), (1.0, '#fff5c8')]
 NIGHT_GOLD = [(0.0, '#21123f'), (0.25, '#4a2a78'), (0.5, '#8c4f8a'), (0.72, '#e0a435'), (1.0, '#fff0b0')]

@@ -53,11 +53,11 @@ def main():
         write(second, p.render(830, TILE_W))
         entry(first, TILE_W, 600, 1, 200, 0)
         entry(second, TILE_W, 600, 1, 200, 0)
-    lines.append('# bonus backdrops: 900 x 600 reaching 400 px left of the origin; they repeat every 250 px, '
-                 'so copies laid 250 or 500 apart join')
+    lines.append(f'# bonus backdrops: {bonus.WIDTH} x 600 reaching {bonus.REACH} px left of the origin; they repeat '
+                 'every 250 px, so copies laid 250 or 500 apart join')
     for name, land in BONUS:
         write(name, bonus.backdrop(land))
-        entry(name, 900, 600, 1, 400, 0)
+        entry(name, bonus.WIDTH, 600, 1, bonus.REACH, 0)
     for name, (fw, fh, frames, text, box, (ox, oy)) in props.build().items():
         write(name, text)
         entry(name, fw, fh, frames, ox, oy, box)
