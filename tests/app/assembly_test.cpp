@@ -11,8 +11,7 @@ namespace {
 using K = Kind;
 
 // Kinds whose behaviour is not built yet. A kind leaves this list in the change that defines it.
-const KindSet not_built_yet = KindSet(Group::timed_ride) | Group::rope_ride | Group::boat_ride | Group::effect |
-                              KindSet{K::backspace};
+const KindSet not_built_yet = KindSet(Group::timed_ride) | Group::rope_ride | Group::boat_ride | Group::effect;
 
 TEST(Assembly, EveryKindIsDefinedExactlyOnceOrListedAsNotBuiltYet) {
   Registry r;
