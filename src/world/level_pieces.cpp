@@ -8,8 +8,7 @@ namespace tavik {
 
 namespace {
 constexpr ScrollRow level{level_speed, true};
-constexpr ScrollRow stays{level_speed, false};
-constexpr ScrollRow slow_pickup{12, false};  // the double-banana pickup drifts slower than the level
+constexpr ScrollRow slow_pickup{12, true};  // the double-banana pickup drifts slower than the level
 constexpr ScrollRow trees{10, true};
 constexpr ScrollRow tree3_row{12, true};
 constexpr ScrollRow birds{20, true, 0.3};
@@ -32,7 +31,7 @@ void define_level_kinds(Registry& r) {
       // pickups
       {{K::gliders, K::birds, K::bikes, K::bike1, K::cars, K::car1, K::rhinos, K::rhino1_pickup, K::magnets, K::boat},
        &level, depth::world},
-      {{K::monkeypole, K::booster_pickup}, &stays, depth::world},
+      {{K::monkeypole, K::booster_pickup}, &level, depth::world},
       {{K::zx_pickup}, &slow_pickup, depth::world},
       // the bonus stage's set pieces (its gates, spawner, bananas and backdrops: bonus.cpp)
       {{K::bar2, K::bar3, K::bar5}, &level, depth::world},

@@ -41,7 +41,7 @@ std::string hex(uint64_t v) {
 
 TEST(GoldenReplay, TapesGiveThePinnedStateDumps) {
   const Replay replays[] = {
-      {"run_room", "--room room0 --set score=100", 1100, 0x51772ead2bdfa7c1ull},
+      {"run_room", "--room room0 --set score=100", 1100, 0x50f8d09b7eaf117cull},
       {"menu_to_run", "", 700, 0xab2facbac3e4bafbull},
   };
   fs::path dir = fs::temp_directory_path() / ("tavik-replay-" + std::to_string(::getpid()));
