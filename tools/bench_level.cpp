@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
       }
     }
     if (f % checkpoint == 0) {
-      std::printf("frame %ld: %zu entities, %ld KiB resident, %.0f frames per second so far\n", f, w.live_count(),
-                  resident_kib(), f / seconds());
+      // The chaser goes only with a runner's removal, so without a runner each chaser piece leaves one.
+      std::printf("frame %ld: %zu entities (%d chasers), %ld KiB resident, %.0f frames per second so far\n", f,
+                  w.live_count(), w.count(Kind::dinosar1), resident_kib(), f / seconds());
       std::fflush(stdout);
     }
   }

@@ -7,6 +7,7 @@ namespace tavik {
 namespace {
 constexpr double pi = std::numbers::pi;
 double normalise(double d) {
+  if (d >= 0 && d < 360.0) return d;  // what fmod would give, without it
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360.0;
   return d;

@@ -21,13 +21,19 @@ World::World(const Registry& registry, const RoomTable& rooms, Services services
       boxes_(kind_count),
       default_images_(kind_count, no_image),
       members_(kind_count),
-      by_kind_(kind_count) {
+      partners_(kind_count) {
   for (int i = 0; i < kind_count; ++i) {
     const KindDef& d = registry_.kind(static_cast<Kind>(i));
     ImageId img = (images_ && *d.image) ? images_->find(d.image) : no_image;
     default_images_[static_cast<size_t>(i)] = img;
     if (d.box) boxes_[static_cast<size_t>(i)] = *d.box;
     else if (img != no_image) boxes_[static_cast<size_t>(i)] = images_->info(img).hit_box();
+  }
+  // The contact phase looks, for each kind with a contact rule, at its partner kinds only.
+  for (auto [a, b] : registry_.contact_pairs()) {
+    auto& list = partners_[static_cast<size_t>(a)];
+    if (list.empty()) contact_kinds_.push_back(a);
+    list.push_back(b);
   }
 }
 
@@ -112,6 +118,7 @@ Entity* World::spawn(Kind k, double x, double y) {
 void World::destroy_entity(Entity& e) {
   if (!e.alive) return;
   e.alive = false;
+  any_removed_ = true;
   trace_event(",\"ev\":\"destroy\",\"kind\":" + json_string(kind_name(e.kind)) + ",\"id\":" + std::to_string(e.id));
   if (auto h = def(e.kind).on_destroy) call(e, [&] { h(*this, e); });
 }
@@ -404,7 +411,7 @@ void World::frame(const PointerInput& input) {
 }
 
 void World::timer_phase() {
-  std::vector<Entity*> list;
+  std::vector<Entity*>& list = phase_list_;
   snapshot(list);
   for (Entity* e : list) {
     if (!usable(e)) continue;
@@ -436,7 +443,7 @@ void World::input_phase(const PointerInput& in) {
   const double px = touch_x(), py = touch_y();
   if (in.pressed && !dispatch_touch(&KindDef::on_press, &KindDef::on_press_anywhere, px, py)) return;
   if (touch_held_) {
-    std::vector<Entity*> list;
+    std::vector<Entity*>& list = phase_list_;
     snapshot(list);
     for (Entity* e : list) {
       Handler h = def(e->kind).on_hold;
@@ -456,7 +463,8 @@ bool World::dispatch_touch(Handler KindDef::*inside_handler, Handler KindDef::*a
   auto hears = [&](const Entity* e) {
     return e->alive && (!e->frozen || (is_release && def(e->kind).release_while_frozen));
   };
-  std::vector<std::pair<Entity*, bool>> receivers;
+  std::vector<std::pair<Entity*, bool>>& receivers = receivers_;
+  receivers.clear();
   for (auto& owned : entities_) {
     Entity* e = owned.get();
     if (!hears(e)) continue;
@@ -479,7 +487,8 @@ bool World::dispatch_touch(Handler KindDef::*inside_handler, Handler KindDef::*a
 }
 
 void World::step_phase() {
-  std::vector<Entity*> list;
+  std::vector<Entity*>& list = phase_list_;
+  list.clear();
   for (auto& e : entities_)
     if (usable(e.get()) && def(e->kind).on_step) list.push_back(e.get());
   for (Entity* e : list) {
@@ -497,40 +506,39 @@ void World::motion_phase() {
     e->vy += e->gravity;
     e->x += e->vx;
     e->y += e->vy;
-    e->anim_frame += e->anim_speed;
-    int n = sub_images(e->sprite);
-    if (n > 0) e->anim_frame = floor_mod(e->anim_frame, n);
+    const double f = e->anim_frame + e->anim_speed;
+    const int n = sub_images(e->sprite);
+    // Wrapped by floor-mod; one step past the end is one subtraction, exact like fmod's.
+    if (n <= 0 || (f >= 0 && f < n)) e->anim_frame = f;
+    else if (f >= n && f < 2.0 * n) e->anim_frame = f - n;
+    else e->anim_frame = floor_mod(f, n);
   }
 }
 
 void World::contact_phase() {
-  const auto& kinds = registry_.contact_pairs();
-  if (kinds.empty()) return;
-  for (auto& list : by_kind_) list.clear();
-  for (auto& [a, b] : kinds) {
-    for (Kind k : {a, b}) {
-      auto& list = by_kind_[static_cast<size_t>(k)];
-      if (!list.empty()) continue;
-      for (Entity* e : members_[static_cast<size_t>(k)])
-        if (usable(e)) list.push_back(e);
-    }
-  }
+  // Pairs come from each kind's own list of entities, looked at only for its partner kinds; no
+  // handler runs while they are built, so the lists need no copy.
   pairs_.clear();
-  for (auto& [ka, kb] : kinds) {
-    const auto& la = by_kind_[static_cast<size_t>(ka)];
-    const auto& lb = by_kind_[static_cast<size_t>(kb)];
-    if (la.empty() || lb.empty()) continue;
-    for (size_t i = 0; i < la.size(); ++i) {
-      for (size_t j = (ka == kb ? i + 1 : 0); j < lb.size(); ++j) {
+  for (Kind ka : contact_kinds_) {
+    const auto& la = members_[static_cast<size_t>(ka)];
+    if (la.empty()) continue;
+    for (Kind kb : partners_[static_cast<size_t>(ka)]) {
+      const auto& lb = members_[static_cast<size_t>(kb)];
+      if (lb.empty()) continue;
+      const bool first = def(ka).contacts_first || def(kb).contacts_first;
+      for (size_t i = 0; i < la.size(); ++i) {
         Entity* a = la[i];
-        Entity* b = lb[j];
-        if (!overlap(*a, *b)) continue;
-        const bool first = def(ka).contacts_first || def(kb).contacts_first;
-        if (a->id < b->id) pairs_.push_back({a, b, first});
-        else pairs_.push_back({b, a, first});
+        if (!usable(a)) continue;
+        for (size_t j = (ka == kb ? i + 1 : 0); j < lb.size(); ++j) {
+          Entity* b = lb[j];
+          if (!usable(b) || !overlap(*a, *b)) continue;
+          if (a->id < b->id) pairs_.push_back({a, b, first});
+          else pairs_.push_back({b, a, first});
+        }
       }
     }
   }
+  if (pairs_.empty()) return;
   std::sort(pairs_.begin(), pairs_.end(), [](const Pair& p, const Pair& q) {
     if (p.first != q.first) return p.first;
     return p.a->id != q.a->id ? p.a->id < q.a->id : p.b->id < q.b->id;
@@ -559,8 +567,12 @@ void World::draw_phase() {
       if (bd != no_image) services_.canvas->draw_image(bd, 0, 0, 0);
     }
   }
-  std::vector<Entity*> list;
-  snapshot(list);
+  // Only a drawn frame needs every entity in depth order; otherwise just the kinds that draw
+  // themselves run, in the same order among themselves.
+  std::vector<Entity*>& list = phase_list_;
+  list.clear();
+  for (auto& e : entities_)
+    if (usable(e.get()) && (drawing_ || def(e->kind).on_draw)) list.push_back(e.get());
   std::stable_sort(list.begin(), list.end(),
                    [this](Entity* a, Entity* b) { return def(a->kind).depth > def(b->kind).depth; });
   for (Entity* e : list) {
@@ -592,10 +604,8 @@ void World::deliver_replies() {
 
 void World::collect_garbage() {
   graveyard_.clear();
-  bool any_dead = false;
-  for (auto& e : entities_)
-    if (!e->alive) any_dead = true;
-  if (!any_dead) return;
+  if (!any_removed_) return;
+  any_removed_ = false;
   for (auto& list : members_)
     list.erase(std::remove_if(list.begin(), list.end(), [](Entity* e) { return !e->alive; }), list.end());
   entities_.erase(std::remove_if(entities_.begin(), entities_.end(), [](auto& e) { return !e->alive; }),
