@@ -105,6 +105,23 @@ def pickup(icon_fn, tint="#7fe8ff"):
     return d
 
 
+def glider_pickup():
+    """The glider pickup: the glider in its bubble, its trapeze bar hanging low in a shaft of glow,
+    so that a runner jumping from the ground below grabs the bar."""
+    d = Doc(64, 150)
+    tint = "#7fe8ff"
+    beam = d.lin("#7fe8ff", "#7fe8ff", 0, 0, 0, 1, stops=[(0, "#dff9ff", 0.75), (0.7, tint, 0.35), (1, tint, 0)])
+    o = path("M20,40 L44,40 L60,146 L4,146 Z", fill=beam, stroke=None)
+    # the two hanging strings and the bar
+    o += path("M28,50 L14,128 M36,50 L50,128", stroke=OL, sw=3.6) + path("M28,50 L14,128 M36,50 L50,128", stroke="#fff6dc", sw=1.6)
+    o += rect(6, 124, 52, 9, d.lin("#ffe066", "#f0a020"), sw=2.6, rx=4.5)
+    o += rect(11, 126, 40, 2.4, "#ffffff", stroke=None, op=0.7)
+    for (x, y, r, op) in ((10, 96, 4, 0.9), (54, 76, 3.2, 0.8), (32, 108, 2.6, 0.7), (48, 142, 3, 0.7)):
+        o += poly(star_pts(x, y, r, r * 0.35, 4), "#ffffff", stroke=None, op=op)
+    d.frame(0, o + bubble(d, glider_icon(d)))
+    return d
+
+
 def rope():
     """The rope pickup: a vine hanging from a branch, swinging gently, with a grab loop."""
     n = 6
@@ -248,7 +265,7 @@ def torch_pillar():
 
 
 def build(emit):
-    emit("gliders", pickup(glider_icon), (6, 6, 58, 58))
+    emit("gliders", glider_pickup(), (6, 6, 58, 140))
     emit("monkeypole", rope(), (10, 0, 40, 120))
     emit("zx_pickup", pickup(x2_icon, "#ffe066"), (6, 6, 58, 58))
     emit("booster_pickup", pickup(rocket_icon, "#ff9a5a"), (6, 6, 58, 58))
