@@ -1,5 +1,8 @@
 #pragma once
 // The runner subsystem: the player's avatar in every form.
+#include <algorithm>
+#include <array>
+
 #include "model/characters.h"
 #include "model/registry.h"
 #include "model/world.h"
@@ -19,10 +22,27 @@ void take_banana(World& w, int amount);
 // A form killed by a contact leaves its character's death animation where it was.
 void die(World& w, Entity& self, const Character& ch);
 
+// A ride that the level carries past this x leaves without a successor.
+constexpr double ride_gone_x = -1000;
+
+// The timer of a ride or effect at a duration level, from its table for levels 0 to 4. A level
+// above 4 (only reachable by setting the value directly) times like level 4, and one below 0
+// like level 0, so that nothing runs for ever.
+inline int frames_at_level(int level, const std::array<int, 5>& frames) {
+  return frames[static_cast<size_t>(std::clamp(level, 0, 4))];
+}
+
+// The character whose form, ride or effect a kind is.
+const Character& character_of(Kind k);
+
 // The subsystem's files, each defining its own kinds.
 void define_runner_forms(Registry& r);
 void define_roll_kinds(Registry& r);
 void define_death_kinds(Registry& r);
 void define_shield_kind(Registry& r);
+void define_timed_rides(Registry& r);
+void define_rope_and_boat_rides(Registry& r);
+void define_effect_kinds(Registry& r);
+void define_pickup_contacts(Registry& r);
 
 }  // namespace tavik

@@ -7,9 +7,10 @@ namespace {
 
 void power_create(World&, Entity& self) { self.anim_speed = 0.8; }
 
-// Sits on the one respawn form there is; with none or several it stays where it is.
+// Sits on the first respawn form of the one character that has any; with none, or forms of
+// several characters, it stays where it is.
 void power_step(World& w, Entity& self) {
-  if (w.count(Group::respawn_form) != 1) return;
+  if (w.kinds_present(Group::respawn_form) != 1) return;
   const Entity* form = w.first_of(Group::respawn_form);
   self.x = form->x;
   self.y = form->y;

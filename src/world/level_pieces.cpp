@@ -1,4 +1,4 @@
-// The world kinds that scroll past with the level: pickups, the bonus stage's set pieces, enemies
+// The world kinds that scroll past with the level: the bonus stage's set pieces, enemies
 // and hazards, backgrounds and scenery, the chaser set piece. Each stands here with its image, depth
 // and scroll; kinds with behaviour of their own fill their rows in their own files.
 #include "world/register.h"
@@ -8,7 +8,6 @@ namespace tavik {
 
 namespace {
 constexpr ScrollRow level{level_speed, true};
-constexpr ScrollRow slow_pickup{12, true};  // the double-banana pickup drifts slower than the level
 constexpr ScrollRow trees{10, true};
 constexpr ScrollRow tree3_row{12, true};
 constexpr ScrollRow birds{20, true, 0.3};
@@ -28,11 +27,6 @@ struct Pieces {
 void define_level_kinds(Registry& r) {
   using K = Kind;
   const Pieces pieces[] = {
-      // pickups
-      {{K::gliders, K::birds, K::bikes, K::bike1, K::cars, K::car1, K::rhinos, K::rhino1_pickup, K::magnets, K::boat},
-       &level, depth::world},
-      {{K::monkeypole, K::booster_pickup}, &level, depth::world},
-      {{K::zx_pickup}, &slow_pickup, depth::world},
       // the bonus stage's set pieces (its gates, spawner, bananas and backdrops: bonus.cpp)
       {{K::bar2, K::bar3, K::bar5}, &level, depth::world},
       // fire lines (the enemies, knock-outs and air hazards have a file of their own)

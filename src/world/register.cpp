@@ -10,6 +10,7 @@ void register_world_kinds(Registry& r) {
   define_enemy_kinds(r);
   define_chaser_kinds(r);
   define_bonus_kinds(r);
+  define_pickup_kinds(r);
 }
 
 }  // namespace tavik

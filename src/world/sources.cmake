@@ -6,6 +6,7 @@ target_sources(tavik_world PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_pieces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pickups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll.cpp
 )

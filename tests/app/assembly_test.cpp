@@ -11,7 +11,7 @@ namespace {
 using K = Kind;
 
 // Kinds whose behaviour is not built yet. A kind leaves this list in the change that defines it.
-const KindSet not_built_yet = KindSet(Group::timed_ride) | Group::rope_ride | Group::boat_ride | Group::effect;
+const KindSet not_built_yet{};
 
 TEST(Assembly, EveryKindIsDefinedExactlyOnceOrListedAsNotBuiltYet) {
   Registry r;

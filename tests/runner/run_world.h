@@ -43,6 +43,7 @@ struct RunWorld : ::testing::Test {
   RecordingAudio audio;
   StandInAds ads;
   std::unique_ptr<World> world;
+  const ImageBank* images = nullptr;  // the hit boxes of the art, for the kinds that take theirs from it
 
   RunWorld() {
     register_all(reg);
@@ -63,7 +64,7 @@ struct RunWorld : ::testing::Test {
     s.ads = &ads;
     s.canvas = &canvas;
     canvas.view_left = rooms[static_cast<size_t>(room)].view_left;
-    world = std::make_unique<World>(reg, rooms, s);
+    world = std::make_unique<World>(reg, rooms, s, images);
     world->start(room);
     world->state.s = 30;
     audio.calls.clear();

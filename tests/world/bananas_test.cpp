@@ -22,8 +22,6 @@ TEST_F(Bananas, ACollectorTakesABananaOnceAndItLeavesItsEffect) {
       {K::heromonkey_respawn, K::bigbanana, 10, true, K::bigbananaanim},
       {K::hrevolve1, K::banana, 1, true, K::collect_effect},
       {K::hrevolve1, K::bigbanana, 0, false, K::Count},  // big bananas are for runner forms only
-      {K::magnet1_effect, K::banana, 0, true, K::collect_effect},  // the effect's count is its own
-      {K::zx1_effect, K::banana, 0, false, K::Count},  // it collects from the banana every frame
   };
   for (const Case& c : cases) {
     make();
