@@ -38,6 +38,7 @@ SDL_Texture* SdlDialogs::grab_screen() {
   SDL_Texture* t = nullptr;
   if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
     t = SDL_CreateTextureFromSurface(renderer_, shot);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);  // the screen's pixels carry no alpha
   if (shot) SDL_FreeSurface(shot);
   return t;
 }
