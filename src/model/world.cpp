@@ -1,6 +1,7 @@
 #include "model/world.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <numbers>
 
@@ -77,6 +78,26 @@ void World::enter_room(Room r, bool first) {
       if (Handler h = def(e->kind).on_game_start; h && usable(e)) call(*e, [&] { h(*this, *e); });
   }
   entering_ = was_entering;
+}
+
+void World::restore(Room room, std::vector<std::unique_ptr<Entity>> entities, const GameState& saved_state,
+                    double saved_tilt) {
+  if (!callers_.empty()) throw std::logic_error("a saved game is put in place between frames, not by a handler");
+  for (auto& e : entities_) graveyard_.push_back(std::move(e));
+  entities_.clear();
+  for (auto& list : members_) list.clear();
+  room_ = room;
+  pending_room_.reset();
+  trace_event(",\"ev\":\"room\",\"name\":" + json_string(room_name(room)));
+  for (auto& e : entities) {
+    next_id_ = std::max(next_id_, e->id + 1);
+    members_[static_cast<size_t>(e->kind)].push_back(e.get());
+    entities_.push_back(std::move(e));
+  }
+  peak_ = std::max(peak_, entities_.size());
+  state = saved_state;
+  screen_tilt = saved_tilt;
+  collect_garbage();
 }
 
 void World::start(Room first, const std::function<void()>& before_leaving) {

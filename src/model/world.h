@@ -143,10 +143,20 @@ class World {
   const T& row(const Entity& e) const;
   const Box& box(Kind k) const { return boxes_[static_cast<size_t>(k)]; }
   ImageId image(std::string_view name) const { return images_ ? images_->find(name) : no_image; }
+  // The name of an image, or "" for none.
+  std::string image_name(ImageId id) const {
+    return images_ && id >= 0 && id < images_->size() ? images_->info(id).name : std::string();
+  }
   ImageId default_image(Kind k) const { return default_images_[static_cast<size_t>(k)]; }
   int sub_images(ImageId id) const;
   // The innermost entity whose handler is running, or null.
   Entity* caller() const { return callers_.empty() ? nullptr : callers_.back(); }
+
+  // Puts a saved game in place of the running one, between frames: the room becomes `room`
+  // without its placed entities or hooks, the room's entities are discarded without their removal
+  // handlers, and `entities` (in creation order, with their ids) take their place. No handler runs.
+  void restore(Room room, std::vector<std::unique_ptr<Entity>> entities, const GameState& saved_state,
+               double saved_tilt);
 
   // Every entity of the room, in creation order (removed ones until the frame ends). For dumps and tests.
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
