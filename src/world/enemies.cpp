@@ -49,22 +49,26 @@ void step_knockout(World& w, Entity& self) {
   play_if_on(w, Sound::monkey_kick);
 }
 
+// A normal runner of a character in play is in the enemy's hit box raised by the stomp band.
+bool stomped(World& w, Entity& self, const Character& ch) {
+  return w.overlaps_at(self, self.x, self.y - stomp_band, ch.normal) && w.state.*(ch.guard) == 1;
+}
+
 // Tested before the motion and contacts of the frame, so a runner found here never dies on it.
+// The three characters' tests are made one after the other, each on its own.
 void enemy_step(World& w, Entity& self) {
   if (self.x < off_left) {
     w.destroy_entity(self);
     return;
   }
   const EnemyRow& row = w.row<EnemyRow>(self);
-  for (const Character& ch : characters) {
-    bool found;
-    if (ch.normal == K::monkey && row.kick_probe)
-      found = w.probe_rect(self.x + row.probe_x, self.y + row.probe_top, self.x + row.probe_x,
-                           self.y + row.probe_bottom, K::monkey);
-    else
-      found = w.overlaps_at(self, self.x, self.y - stomp_band, ch.normal) && w.state.*(ch.guard) == 1;
-    if (found) step_knockout(w, self);
-  }
+  // The first character kicks a ground enemy in front of it, in play or not.
+  const Character& first = characters[0];
+  const bool kicked = row.kick_probe && w.probe_rect(self.x + row.probe_x, self.y + row.probe_top,
+                                                     self.x + row.probe_x, self.y + row.probe_bottom, first.normal);
+  if (row.kick_probe ? kicked : stomped(w, self, first)) step_knockout(w, self);
+  for (size_t c = 1; c < characters.size(); ++c)
+    if (stomped(w, self, characters[c])) step_knockout(w, self);
 }
 
 // A ground ride knocks out every enemy of the kind it touches, wherever they are; one animation

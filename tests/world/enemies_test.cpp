@@ -34,6 +34,9 @@ TEST(EnemyGeometry, EveryZoneAndProbeFindsTheRunnerBeforeTheEnemyDoes) {
   };
   const Stand stands[] = {{K::enemy1, 0, 0}, {K::enemy2, 0, 0},     {K::enemy3, 0, 0},     {K::enemy4, 0, 0},
                           {K::mjump1, 30, 0}, {K::mjump2, 0, 0}, {K::forestman, -5, 5}, {K::forestman1, -5, 5}};
+  KindSet kinds;
+  for (const EnemyRow& e : enemy_rows) kinds.add(e.kind);
+  EXPECT_EQ(kinds, KindSet(Group::enemy)) << "one row for every enemy";
   for (const EnemyRow& e : enemy_rows) {
     const char* name = kind_name(e.kind);
     const Box z{e.zone_dx + stomp_zone_box.x1, e.zone_dy + stomp_zone_box.y1, e.zone_dx + stomp_zone_box.x2,
@@ -73,7 +76,7 @@ TEST(EnemyGeometry, EveryZoneAndProbeFindsTheRunnerBeforeTheEnemyDoes) {
 struct Enemies : RunWorld {
   Enemies() {
     for (const EnemyRow& e : enemy_rows) reg.edit(e.kind).box = e.box;
-    for (Kind k : {K::edestroy1, K::edestroy2, K::fdestroy}) reg.edit(k).box = Box{0, 0, 62, 65};
+    for (Kind k : KindSet(Group::knockout)) reg.edit(k).box = Box{0, 0, 62, 65};
     reg.edit(K::enemyhang).box = Box{14, 34, 56, 88};
     reg.edit(K::dragonfly).box = Box{8, 16, 84, 46};
     reg.edit(K::monkeybike_ride).box = Box{0, 0, 120, 80};
@@ -87,8 +90,8 @@ struct Enemies : RunWorld {
   void guards(const Character* armed, bool on = true) {
     for (const Character& ch : characters) w().state.*(ch.guard) = (&ch == armed) == on ? 1 : 0;
   }
-  int knockouts() const { return awake(K::edestroy1) + awake(K::edestroy2) + awake(K::fdestroy); }
-  int deaths() const { return awake(K::destroy) + awake(K::destroy1) + awake(K::destroy2); }
+  int knockouts() const { return world->count(Group::knockout); }
+  int deaths() const { return world->count(Group::death); }
 };
 
 // A runner whose feet are inside the 10 px band over the enemy's head, at the start of a frame.
