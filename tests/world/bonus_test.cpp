@@ -33,11 +33,45 @@ struct Lines : Trace {
 
 std::string spawn_of(Kind k) { return std::string("\"spawn\",\"kind\":\"") + kind_name(k) + "\""; }
 
+// Keeps the images drawn in a frame with their screen spans.
+class Spans : public Canvas {
+ public:
+  explicit Spans(const ImageBank& images) : images_(images) {}
+  void begin_frame(double) override { drawn.clear(); }
+  void draw_image(ImageId id, int, double sx, double) override {
+    const ImageInfo& info = images_.info(id);
+    drawn.push_back({info.name, sx, sx + info.frame_w});
+  }
+  void draw_text(Font, int, double, double, std::string_view) override {}
+  void end_frame(int64_t) override {}
+  // The first screen column that no image named with `prefix` covers, or -1.
+  int first_gap(const std::string& prefix) const {
+    std::vector<std::pair<double, double>> s;
+    for (auto& d : drawn)
+      if (d.name.starts_with(prefix)) s.push_back({d.x1, d.x2});
+    std::sort(s.begin(), s.end());
+    double covered = 0;
+    for (auto [a, b] : s) {
+      if (a > covered) break;
+      covered = std::max(covered, b);
+    }
+    return covered >= screen_width ? -1 : static_cast<int>(covered);
+  }
+  struct Drawn {
+    std::string name;
+    double x1, x2;
+  };
+  std::vector<Drawn> drawn;
+
+ private:
+  const ImageBank& images_;
+};
+
 struct Bonus : RunWorld {
   Lines trace;
 
   Bonus() {
-    // Rides that are no partners of the gates, and one that is, with the boxes of their art.
+    // The rides take their boxes from their art, which this world does not load.
     for (Kind k : KindSet(Group::ride)) reg.edit(k).box = Box{0, 0, 90, 80};
   }
 
@@ -59,6 +93,22 @@ struct Bonus : RunWorld {
     w().state.bg = theme;
   }
   int64_t now() const { return world->frame_number(); }
+  // A run room drawn with the game's pictures, with nothing placed but `placed`.
+  std::unique_ptr<ImageBank> images;
+  std::unique_ptr<Spans> spans;
+  World& make_drawn(std::vector<Placement> placed = {}) {
+    images = std::make_unique<ImageBank>();
+    std::string error;
+    EXPECT_TRUE(images->load_folder(TAVIK_SOURCE_DIR "/assets/images", error)) << error;
+    spans = std::make_unique<Spans>(*images);
+    rooms[static_cast<size_t>(Room::room0)].placed = std::move(placed);
+    Services s;
+    s.canvas = spans.get();
+    world = std::make_unique<World>(reg, rooms, s, images.get());
+    w().start(Room::room0);
+    w().trace = &trace;
+    return w();
+  }
   int all(Kind k) const { return awake(k) + frozen(k); }
 };
 
@@ -202,33 +252,44 @@ TEST_F(Bonus, GlidersBirdsRopesBoatsAndRollFormsStartNoStage) {
   }
 }
 
-// The main background's six themes in a row, each with the one chain of its own pair.
-TEST_F(Bonus, SixThemeChangesRunTheCycleAndLeaveOneChainOfTiles) {
+// Six stages in a row run the main background's theme cycle. Outside the stages one chain of
+// tiles, all of the current pair, covers the view in every frame.
+TEST_F(Bonus, SixStagesInARowRunTheThemeCycleWithOneChainOfTilesOnScreen) {
   struct Step {
     int v1;
-    Kind first, second;
+    const char* first;
+    const char* second;
   };
-  const Step cycle[] = {{1, K::bg5, K::bg6}, {2, K::bg7, K::bg8},   {3, K::bg9, K::bg10},
-                        {4, K::bg3, K::bg4}, {5, K::bg11, K::bg12}, {0, K::bg1, K::bg2}};
-  make({{K::bg1, 0, 0}});
-  frames(150);
-  for (const Step& s : cycle) {
-    w().spawn(K::bar6, 850, 300);
-    frames(140);  // an exit gate that nobody touches goes past the left edge
-    ASSERT_FALSE(w().exists(K::bar6));
-    EXPECT_EQ(w().state.v1, s.v1);
-    for (Kind k : KindSet(Group::background))
-      if (k != s.first && k != s.second) {
-        EXPECT_EQ(awake(k), 0) << s.v1 << " " << kind_name(k);
+  const Step cycle[] = {{0, "bg1", "bg2"}, {1, "bg5", "bg6"},   {2, "bg7", "bg8"}, {3, "bg9", "bg10"},
+                        {4, "bg3", "bg4"}, {5, "bg11", "bg12"}, {0, "bg1", "bg2"}};
+  make_drawn({{K::bg1, 0, 0}});
+  Entity* runner = w().spawn(K::monkey, 0, 449);
+  int stage_frames = 0;
+  for (int t = 1; t <= 6; ++t) {
+    for (double x = -400; x <= 1000; x += 220) lay_pair(x);
+    frames(20);
+    lay_gate(t);
+    for (int f = 0; f < 400 && (f < 20 || w().exists(K::creater1) || w().exists(K::bar6)); ++f) {
+      frame();
+      ASSERT_TRUE(runner->alive) << "stage " << t;
+      if (w().exists(K::creater1)) {
+        ++stage_frames;
+        continue;
       }
-    std::vector<double> xs;
-    for (auto& e : w().entities())
-      if (e->alive && in_group(e->kind, Group::background)) xs.push_back(e->x);
-    std::sort(xs.begin(), xs.end());
-    ASSERT_FALSE(xs.empty());
-    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 800) << "one chain: " << s.v1;
-    EXPECT_LE(xs.front(), 0);
+      const Step& now_on = cycle[t - 1 + (w().state.v1 != cycle[t - 1].v1)];
+      int chains = 0;
+      for (auto& d : spans->drawn) {
+        if (!d.name.starts_with("bg")) continue;
+        EXPECT_TRUE(d.name == now_on.first || d.name == now_on.second) << "stage " << t << ": " << d.name;
+        chains += d.name == now_on.first || d.name == now_on.second;
+      }
+      EXPECT_LE(chains, 2) << "stage " << t;
+      EXPECT_EQ(spans->first_gap("bg"), -1) << "stage " << t;
+    }
+    EXPECT_EQ(w().state.v1, cycle[t].v1) << "stage " << t;
+    EXPECT_EQ(awake(kind_from_name(cycle[t].first).value()), 1) << "stage " << t;
   }
+  EXPECT_GT(stage_frames, 6 * 200);
 }
 
 TEST_F(Bonus, AnExitGateNobodyTouchesEndsTheStageAsItGoes) {
@@ -280,46 +341,10 @@ TEST_F(Bonus, ADeathInAStageThenAReviveEndsTheStageWithOneSpawner) {
   EXPECT_EQ(w().state.v1, 1);
 }
 
-// Keeps the screen spans of the backdrops drawn in a frame.
-class BackdropSpans : public Canvas {
- public:
-  explicit BackdropSpans(const ImageBank& images) : images_(images) {}
-  void begin_frame(double) override { spans.clear(); }
-  void draw_image(ImageId id, int, double sx, double) override {
-    const ImageInfo& info = images_.info(id);
-    if (info.name.starts_with("sbg")) spans.push_back({sx, sx + info.frame_w});
-  }
-  void draw_text(Font, int, double, double, std::string_view) override {}
-  void end_frame(int64_t) override {}
-  // The first screen column that no backdrop covers, or -1.
-  int first_gap() const {
-    std::vector<std::pair<double, double>> s = spans;
-    std::sort(s.begin(), s.end());
-    double covered = 0;
-    for (auto [a, b] : s) {
-      if (a > covered) break;
-      covered = std::max(covered, b);
-    }
-    return covered >= screen_width ? -1 : static_cast<int>(covered);
-  }
-  std::vector<std::pair<double, double>> spans;
-
- private:
-  const ImageBank& images_;
-};
-
 // The level stands frozen and undrawn through a stage, so the backdrops alone are its picture:
 // from the first touch of the gate to the exit, every frame is covered from edge to edge.
 TEST_F(Bonus, TheBackdropsCoverTheWholeViewInEveryFrameOfAStage) {
-  ImageBank images;
-  std::string error;
-  ASSERT_TRUE(images.load_folder(TAVIK_SOURCE_DIR "/assets/images", error)) << error;
-  BackdropSpans spans(images);
-  rooms[static_cast<size_t>(Room::room0)].placed.clear();
-  Services s;
-  s.canvas = &spans;
-  world = std::make_unique<World>(reg, rooms, s, &images);
-  w().start(Room::room0);
+  make_drawn();
   for (double x = -400; x <= 1000; x += 220) lay_pair(x);
   w().spawn(K::monkey, 0, 449);
   lay_gate(6);
@@ -327,7 +352,7 @@ TEST_F(Bonus, TheBackdropsCoverTheWholeViewInEveryFrameOfAStage) {
   while (!w().exists(K::creater1) && frames_seen++ < 10) frame();
   ASSERT_TRUE(w().exists(K::creater1));
   for (int f = 0; f < 400 && w().exists(K::creater1); ++f) {
-    const int gap = spans.first_gap();
+    const int gap = spans->first_gap("sbg");
     if (gap >= 0 && ++gaps <= 3) ADD_FAILURE() << "stage frame " << f << " shows no backdrop from x " << gap;
     frame();
   }
