@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
+#include "frontend/shop.h"
 #include "model/images.h"
 #include "platform/sdl_canvas.h"
 
@@ -238,6 +240,102 @@ TEST_F(Overlays, EveryTapAreaLiesOnItsDrawnButton) {
     EXPECT_GE(on, seen / 4) << where << ": the button covers too little of its area";
     EXPECT_GE(on, off) << where << ": more of the area is off the button than on it (" << on << " on, " << off
                        << " off)";
+  }
+}
+
+// The game's own tables of the shop and its pages: every area they test is one of the areas
+// checked against the art above.
+TEST_F(Overlays, TheShopsAreasAreTheOnesDrawn) {
+  auto drawn = [](const char* screen, int page, const TapArea& a, double dy = 0) {
+    for (const Area& d : areas)
+      if (std::string(d.screen) == screen && d.page == page && d.x1 == a.x1 && d.x2 == a.x2 && d.y1 == a.y1 + dy &&
+          d.y2 == a.y2 + dy)
+        return true;
+    return false;
+  };
+  for (const ShopItem& offer : shop_items)
+    EXPECT_TRUE(drawn("powerups", offer.page, offer.area, -shop_page_height * (offer.page - 1))) << offer.item->name;
+  for (int p = 1; p <= shop_pages; ++p) {
+    const double dy = -shop_page_height * (p - 1);
+    EXPECT_TRUE(drawn("powerups", p, character_page_areas[p - 1], dy)) << "character page door on page " << p;
+    EXPECT_TRUE(drawn("powerups", p, duration_page_areas[p - 1], dy)) << "duration page door on page " << p;
+  }
+  for (size_t k = 0; k < character_offers.size(); ++k) {
+    TapArea a = character_offers[k].area;
+    a.x1 -= character_page_width * k;
+    a.x2 -= character_page_width * k;
+    EXPECT_TRUE(drawn("chars", int(k) + 1, a)) << "character " << k + 1;
+  }
+  for (size_t i = 0; i < duration_slots.size(); ++i)
+    EXPECT_TRUE(drawn("boostertime", 1, duration_slots[i].area)) << "slot " << i + 1;
+}
+
+// Every price painted on the shop, the character page and the duration page is the price charged
+// there: a shop item's and a character's on its card, a slot's beside it in its row.
+TEST_F(Overlays, EveryPricePaintedIsThePriceCharged) {
+  struct Priced {
+    const char* screen;
+    std::string what;
+    int price;
+    double x1, x2, y1, y2;  // where its price is painted, in image pixels
+  };
+  std::vector<Priced> priced;
+  for (const ShopItem& offer : shop_items) {
+    const Shift p = placements.at("powerups");
+    const TapArea& a = offer.area;
+    priced.push_back({"powerups", offer.item->name, offer.price, a.x1 + p.dx, a.x2 + p.dx, a.y1 + p.dy, a.y2 + p.dy});
+  }
+  for (size_t k = 0; k < character_offers.size(); ++k) {
+    const Shift p = placements.at("chars");
+    const TapArea& a = character_offers[k].area;
+    priced.push_back({"chars", "character " + std::to_string(k + 1), character_offers[k].price, a.x1 + p.dx,
+                      a.x2 + p.dx, a.y1 + p.dy, a.y2 + p.dy});
+  }
+  // A slot's price stands right of its picture, before the other column.
+  constexpr double price_reach = 120;
+  for (size_t i = 0; i < duration_slots.size(); ++i) {
+    const Shift p = placements.at("boostertime");
+    const TapArea& a = duration_slots[i].area;
+    priced.push_back({"boostertime", "slot " + std::to_string(i + 1), duration_slots[i].price, a.x2 + p.dx,
+                      a.x2 + price_reach + p.dx, a.y1 + p.dy, a.y2 + p.dy});
+  }
+
+  auto is_price = [](const std::string& t) {
+    return t == "Free" || (!t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  };
+  std::map<std::string, int> unclaimed;  // "screen text@x,y" of every price label not yet matched
+  for (const char* screen : {"powerups", "chars", "boostertime"})
+    for (const ImageLabel& l : images.info(images.find(screen)).labels)
+      if (is_price(l.text)) unclaimed[std::string(screen) + " " + l.text + "@" + std::to_string(int(l.x)) + "," +
+                                       std::to_string(int(l.y))] = 1;
+  for (const Priced& p : priced) {
+    std::set<std::string> texts;
+    for (const ImageLabel& l : images.info(images.find(p.screen)).labels)
+      if (is_price(l.text) && p.x1 < l.x && l.x < p.x2 && p.y1 < l.y && l.y < p.y2) {
+        texts.insert(l.text);
+        unclaimed.erase(std::string(p.screen) + " " + l.text + "@" + std::to_string(int(l.x)) + "," +
+                        std::to_string(int(l.y)));
+      }
+    const std::string charged = p.price == 0 ? "Free" : std::to_string(p.price);
+    EXPECT_EQ(texts, std::set<std::string>{charged}) << p.screen << " " << p.what;
+  }
+  for (auto& [label, n] : unclaimed) ADD_FAILURE() << label << ": a price painted where nothing is sold for it";
+}
+
+// Each item button prints its stock on its badge, and the badge hangs under its button.
+TEST_F(Overlays, EachStockPrintsOnItsBadgeUnderItsButton) {
+  const ImageInfo& badge = images.info(images.find("score_badge"));
+  for (size_t i = 0; i < shop_items.size(); ++i) {
+    const ShopItem& offer = shop_items[i];
+    const ItemUse& use = item_uses[i];
+    const ImageInfo& button = images.info(images.find(kind_name(offer.item->button)));
+    const double bx1 = offer.badge.x - badge.origin_x, by1 = offer.badge.y - badge.origin_y;
+    EXPECT_TRUE(bx1 <= use.count.x && use.count.x < bx1 + badge.frame_w / 2 && by1 <= use.count.y &&
+                use.count.y < by1 + badge.frame_h / 2)
+        << offer.item->name << ": its count starts off the left half of its badge";
+    const double ux1 = offer.button.x - button.origin_x;
+    EXPECT_TRUE(bx1 < ux1 + button.frame_w && ux1 < bx1 + badge.frame_w) << offer.item->name << ": badge beside its button";
+    EXPECT_GE(by1 + 4, offer.button.y - button.origin_y + button.frame_h) << offer.item->name << ": badge over its button";
   }
 }
 
