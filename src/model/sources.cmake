@@ -9,3 +9,4 @@ target_sources(tavik_model PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world.cpp
 )
+target_link_libraries(tavik_model PUBLIC nlohmann_json::nlohmann_json)
