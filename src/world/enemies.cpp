@@ -35,7 +35,7 @@ void gone_past_left(World& w, Entity& self) {
 
 void enemy_create(World& w, Entity& self) {
   const EnemyRow& row = w.row<EnemyRow>(self);
-  w.set_motion(self, 180, level_speed);
+  w.set_motion(self, dir::left, level_speed);
   self.anim_speed = row.anim_speed;
   w.spawn(K::invis, self.x + row.zone_dx, self.y + row.zone_dy);
 }
@@ -79,7 +79,7 @@ void enemy_ridden(World& w, Entity& self, Entity&) {
   play_if_on(w, Sound::monkey_kick);
 }
 
-void zone_create(World& w, Entity& self) { w.set_motion(self, 180, level_speed); }
+void zone_create(World& w, Entity& self) { w.set_motion(self, dir::left, level_speed); }
 
 // A normal runner of a character in play touches the zone while the zone touches an enemy: every
 // enemy of that kind goes, and the animation and a kick puff are left at the zone. The zone moves
@@ -113,7 +113,7 @@ void knockout_timer(World& w, Entity& self, int timer) {
 
 void hazard_create(World& w, Entity& self) {
   const HazardRow& row = w.row<HazardRow>(self);
-  w.set_motion(self, 180, level_speed);
+  w.set_motion(self, dir::left, level_speed);
   self.anim_speed = row.anim_speed;
   play_if_on(w, row.sound);
 }
