@@ -54,6 +54,16 @@ void play_hold(World& w, Entity& e) {
 
 void help_press(World& w, Entity&) { w.go_to_room(Room::rhelp); }
 
+// The settings button clears the menu and opens the settings overlay in the same room. Every
+// menu's play button goes, so that none lies hidden under the overlay and still leads away.
+void settings1_press(World& w, Entity& self) {
+  w.destroy_entity(self);
+  for (Kind k : {K::play, K::play1, K::play2, K::facebook_button, K::star, K::help, K::tweet, K::character,
+                 K::smallchar, K::tavikrun})
+    w.destroy_all(k);
+  w.spawn(K::settings2, 200, 0);
+}
+
 // The small picture shakes the screen once as it lands.
 struct SmallcharFields {
   int shaken;
@@ -121,8 +131,9 @@ void define_menu_kinds(Registry& r) {
   for (Row row : {Row{K::play, &play_row}, Row{K::play1, &play1_row}, Row{K::play2, &play2_row}})
     r.define(row.kind, {.image = kind_name(row.kind), .data = row.item, .on_step = slide_step, .on_hold = play_hold});
   r.define(K::help, {.image = "help", .data = &help_row, .on_step = slide_step, .on_press = help_press});
+  r.define(K::settings1, {.image = "settings1", .data = &help_row, .on_step = slide_step, .on_press = settings1_press});
   // Items that only slide in.
-  for (Row row : {Row{K::settings1, &help_row}, Row{K::character, &character_row}, Row{K::tavikrun, &title_row}})
+  for (Row row : {Row{K::character, &character_row}, Row{K::tavikrun, &title_row}})
     r.define(row.kind, {.image = kind_name(row.kind), .data = row.item, .on_step = slide_step});
   r.define(K::smallchar,
            {.image = "smallchar", .data = &smallchar_row, .on_create = smallchar_create, .on_step = smallchar_step});

@@ -13,6 +13,7 @@ void register_frontend_kinds(Registry& r) {
   define_run_button_kind(r);
   define_character_page_kinds(r);
   define_duration_page_kinds(r);
+  define_pause_kinds(r);
 }
 
 }  // namespace tavik

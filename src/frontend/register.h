@@ -19,5 +19,6 @@ void define_item_button_kinds(Registry& r);
 void define_run_button_kind(Registry& r);
 void define_character_page_kinds(Registry& r);
 void define_duration_page_kinds(Registry& r);
+void define_pause_kinds(Registry& r);
 
 }  // namespace tavik

@@ -48,9 +48,9 @@ TEST_F(Menus, ItemsSlideInAndRestAtTheFirstPositionPastTheirLimit) {
     int frames;
     double x, y;
   };
-  // Placed at play (900,300), character (-300,60), title y -100, help y 650, smallchar y -200.
+  // Placed at play (900,300), character (-300,60), title y -100, help and settings y 650, smallchar y -200.
   const Case cases[] = {{Kind::play, 21, 522, 300}, {Kind::character, 5, 0, 60}, {Kind::tavikrun, 7, 300, 40},
-                        {Kind::help, 13, 560, 442}, {Kind::smallchar, 10, 0, 0}};
+                        {Kind::help, 13, 560, 442}, {Kind::settings1, 13, 700, 442}, {Kind::smallchar, 10, 0, 0}};
   for (int f = 1; f <= 40; ++f) {
     w.frame({});
     for (const Case& c : cases) {
