@@ -4,6 +4,7 @@ target_sources(tavik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/harness_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/online_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/replay_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rides_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_prompt_test.cpp
