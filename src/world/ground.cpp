@@ -47,8 +47,10 @@ constexpr Box platform{0, -15, 104, 9};
 constexpr Box low_platform{0, 0, 110, 22};
 // The bonus road's upper piece is drawn and holds a runner 196 px left of where it is laid: when
 // the entry gate freezes the ground under the runner, the first piece that the spawner lays at
-// x 250 is under the runner in the very next frame, so the runner lands on the bonus road.
-constexpr Box bonus_slab{-196, 0, 240, 60};
+// x 250 is under the runner in the very next frame, so the runner lands on the bonus road. The
+// road is laid 20 px above the level's ground and drawn and met level with it, so the runner goes
+// on at the height it ran at.
+constexpr Box bonus_slab{-196, 20, 240, 80};
 
 void define_piece(Registry& r, Kind k, const GroundRow& row, std::optional<Box> box, bool solid = false) {
   r.define(k, {.image = kind_name(k),

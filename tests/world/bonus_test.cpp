@@ -141,7 +141,8 @@ TEST_F(Bonus, ATouchOfSeveralFramesRunsOneSpawnerAndLandsTheRunnerOnTheBonusRoad
   w().frame(back);
   EXPECT_FALSE(w().exists(K::exit));
 
-  // The runner never falls: the first bonus road is under it a frame after the ground froze.
+  // The runner neither falls nor climbs: the first bonus road is under it a frame after the ground
+  // froze, at the height of that ground.
   const Entity* runner = w().first_of(K::monkey);
   ASSERT_TRUE(runner);
   double lowest = runner->y;
@@ -151,7 +152,7 @@ TEST_F(Bonus, ATouchOfSeveralFramesRunsOneSpawnerAndLandsTheRunnerOnTheBonusRoad
     lowest = std::max(lowest, runner->y);
   }
   EXPECT_LT(lowest, 452);
-  EXPECT_LT(runner->y, 432) << "it has risen onto the bonus road";
+  EXPECT_GT(runner->y, 446) << "the bonus road is met level with the ground it ran on";
   EXPECT_EQ(w().state.mts, mts);
   EXPECT_EQ(w().state.secondtime, clock);
   EXPECT_FALSE(w().exists(K::bar6));

@@ -207,6 +207,7 @@ def ground_piece(theme, upper):
 
 
 BONUS_REACH = 7 * P  # how far left of its position a bonus road piece reaches
+BONUS_DROP = 20      # the bonus road is laid 20 px above the level's ground and drawn level with it
 
 
 def wide_piece(theme, upper, reach):
