@@ -24,10 +24,14 @@ bool parse_real(const std::string& s, double& out) {
   return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
 }
 
-// A word quoted in a message, cut when it is long, so an error stays one short line.
+// A word quoted in a message, cut when it is long and with its control characters shown as '?',
+// so an error stays one short line.
 std::string quote(const std::string& s) {
   constexpr size_t keep = 60;
-  return "'" + s.substr(0, keep) + (s.size() > keep ? "...'" : "'");
+  std::string shown = s.substr(0, keep);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return "'" + shown + (s.size() > keep ? "...'" : "'");
 }
 
 // Items of a comma list, empty ones included ("1," has two items, the second empty).
@@ -163,7 +167,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     } else if (a == "--scoreboard") {
       if (!need(i, a, v)) return false;
       if (!valid_base_address(v))
-        return error = "--scoreboard needs http:// or https://, a host and an optional port, no path, not '" + v + "'",
+        return error = "--scoreboard needs http:// or https://, a host and an optional port, no path, not " + quote(v),
                false;
       o.scoreboard = v;
     } else if (a == "--social") {

@@ -97,6 +97,10 @@ TEST(FailsCleanly, BadInputAndFailedWritesEndWithAStatusAndOneLineNamingTheProbl
       {"--headless --frames 5 --input " + inf_input.string(), 2, "line 1"},
       // A huge bad word is quoted cut.
       {"--headless --room " + long_word, 2, "unknown room 'xxx"},
+      {"--headless --scoreboard http://a/" + long_word, 2, "--scoreboard needs"},
+      // A line break inside an argument stays inside the one line.
+      {"--headless --room 'room\n0'", 2, "unknown room 'room?0'"},
+      {"--headless --frames 1 --set 'sc\rore=1'", 2, "unknown game-state value 'sc?ore'"},
       // A broken sound recipe stops the start-up, naming the recipe and its line.
       {"--headless --frames 1", 3, "banana_collect.snd: line 3", false, "", "TAVIK_ASSETS=" + assets.string()},
       // The bounds themselves are accepted.
