@@ -14,6 +14,9 @@
 # seam.png        frame 140 of a run, when the first background tile lays its partner
 # stomp.png       the runner coming down on the first enemy; knockout.png its knock-out
 # chaser.png      the chaser of chunk 3 creeping behind the runner
+# shop1.png to shop3.png   the shop's pages, opened from the game-over screen, a booster bought
+# characters.png  the character page; durations.png the duration page with a mark bought
+# booster.png     after the shop's Run: the bought booster on the new runner
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/out/screens}
@@ -39,11 +42,47 @@ printf '224 down 300 300\n225 up\n' >"$tmp/stomp.txt"
 "$bin" --headless --room room0 --frames 100 --set secondtime=2800 \
   --screenshot 80:"$out/platforms.png" --screenshot 92:"$out/pit.png"
 
-# No input: the runner meets the first enemy, the revive offer opens (frame 285), and a tap on
+# No input: the runner meets the first enemy, the revive offer opens (frame 286), and a tap on
 # its close button opens the game-over screen.
 printf '330 down 565 154\n331 up\n' >"$tmp/close.txt"
 "$bin" --headless --room room0 --frames 340 --input "$tmp/close.txt" \
   --screenshot 300:"$out/revive.png" --screenshot 328:"$out/revive_late.png" --screenshot 335:"$out/gameover.png"
+
+# From the game-over screen to the shop: a booster bought, the pages turned, the character page
+# and back, the duration page with slot 1 bought, back, Run, and the booster used.
+cat >"$tmp/shop.txt" <<EOF
+300 down 560 150
+301 up
+310 down 620 440
+311 up
+320 down 209 269
+321 up
+330 down 132 545
+331 up
+340 down 132 545
+341 up
+350 down 132 220
+351 up
+352 down 132 220
+353 up
+360 down 630 300
+361 up
+380 down 198 68
+381 up
+390 down 485 300
+391 up
+400 down 180 200
+401 up
+410 down 160 80
+411 up
+420 down 625 555
+421 up
+450 down 189 29
+451 up
+EOF
+"$bin" --headless --room room0 --frames 460 --input "$tmp/shop.txt" --set score=5000 \
+  --screenshot 325:"$out/shop1.png" --screenshot 335:"$out/shop2.png" --screenshot 345:"$out/shop3.png" \
+  --screenshot 370:"$out/characters.png" --screenshot 405:"$out/durations.png" --screenshot 458:"$out/booster.png"
 
 # The help card: three pictures at 0.05 a frame, so the third (the jump) shows from frame 40.
 "$bin" --headless --room rhelp --frames 50 --screenshot 45:"$out/help.png"

@@ -6,6 +6,7 @@ target_sources(tavik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/replay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rides_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shop_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_prompt_test.cpp
 )

@@ -124,6 +124,21 @@ TEST_F(ItemButtons, EveryCharacterPresentGetsItsRideForOneUnit) {
   }
 }
 
+TEST_F(ItemButtons, APressOnAStackStartsTheItemOnceForOneUnit) {
+  for (const ItemUse& use : item_uses) {
+    const Item& it = *use.item;
+    start(use, 3);
+    lay_button(use);
+    press(use);
+    EXPECT_EQ(stock(use), 2) << it.name;
+    EXPECT_EQ(awake(it.button), 2) << it.name;
+    EXPECT_EQ(w().count(it.effect != no_kind ? KindSet(it.effect) : KindSet(Group::ride)), 1) << it.name;
+    // The second button finds the item running and only sounds again; the glider's finds the
+    // booster it started running, and refuses.
+    EXPECT_EQ(heard(loop_of(use)), it.button == K::glider_button ? 1 : 2) << it.name;
+  }
+}
+
 TEST_F(ItemButtons, TheLastUnitTakesItsStackAndEveryBadge) {
   const ItemUse& magnet = item_uses[2];
   start(magnet, 2);
