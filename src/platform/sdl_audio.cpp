@@ -71,16 +71,18 @@ void SoundBank::render_in_background(int threads) {
     threads_.emplace_back([this, order, next] {
       for (size_t k; !stopping_ && (k = (*next)++) < order.size();) {
         size_t i = order[k];
-        if (!render_one(i, errors_[i])) any_failed_ = true;
+        std::string error;
+        if (!render_one(i, error)) {
+          std::lock_guard<std::mutex> hold(failure_lock_);
+          if (failure_.empty()) failure_ = error;
+        }
       }
     });
 }
 
 std::string SoundBank::failure() const {
-  if (!any_failed_) return {};
-  for (size_t i = 0; i < sound_count; ++i)
-    if (!errors_[i].empty()) return errors_[i];
-  return {};
+  std::lock_guard<std::mutex> hold(failure_lock_);
+  return failure_;
 }
 
 namespace {

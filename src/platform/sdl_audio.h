@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,8 +38,8 @@ class SoundBank {
   std::array<bool, sound_count> looped_{};
   std::array<synth::Rendered, sound_count> sounds_;
   std::array<std::atomic<bool>, sound_count> ready_{};
-  std::array<std::string, sound_count> errors_;
-  std::atomic<bool> any_failed_{false};
+  mutable std::mutex failure_lock_;
+  std::string failure_;  // the first sound that failed in the background
   std::atomic<bool> stopping_{false};
   std::vector<std::thread> threads_;
 };
