@@ -1,6 +1,7 @@
 // The chaser set piece: a prop that scrolls across, then the chaser that creeps up behind the
 // runner, keeps to the first character's height and drifts slowly back out of sight. It never
-// hurts the runner; the removal of any normal runner takes it away with its sound.
+// hurts the runner; the removal of any normal runner takes it away with its sound, and it goes
+// by itself once far past the left edge.
 #include "model/world.h"
 #include "world/register.h"
 #include "world/scroll.h"
@@ -32,8 +33,14 @@ void chaser_timer(World&, Entity& self, int timer) {
 }
 
 // Low on the ground while a ride taken from a pickup is in progress or after a fire death; else
-// at the first character's height, or where it was when that runner is not there.
+// at the first character's height, or where it was when that runner is not there. Drifted back
+// past x -1000, long out of sight, it goes like the level's pieces, so a long run on foot does
+// not gather chasers.
 void chaser_step(World& w, Entity& self) {
+  if (self.x < off_left) {
+    w.destroy_entity(self);
+    return;
+  }
   const GameState& g = w.state;
   const int flags[] = {g.glidertouch, g.eagletouch, g.biketouch, g.cartouch,
                        g.rhinotouch,  g.ropetouch,  g.boattouch, g.firetouch};

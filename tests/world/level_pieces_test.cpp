@@ -1,5 +1,5 @@
-// Level pieces that the spec once let scroll away for ever now go past x -1000 like the rest, so
-// a long run keeps a flat entity count; the bonus stage's entry gate waits while its timer runs.
+// Pickups, the chaser set piece and the bonus stage's entry gate go past x -1000 like the rest of
+// the level, so a long run keeps a flat entity count; the entry gate waits while its timer runs.
 #include "tests/runner/run_world.h"
 
 namespace tavik::test {
@@ -35,6 +35,15 @@ TEST_F(LevelPieces, PickupsThePropAndTheEntryGateGoOncePastXMinus1000) {
     }
     EXPECT_EQ(f, c.last_frame) << kind_name(c.kind) << " with timer " << c.timer0;
   }
+  // The chaser creeps and drifts by its timers; once it has drifted past the limit it goes too.
+  make();
+  w().spawn(K::dinosar1, -1020, 420);
+  frame();
+  EXPECT_FALSE(w().exists(K::dinosar1));
+  make();
+  w().spawn(K::dinosar1, -990, 420);
+  for (int f = 0; f < 60; ++f) frame();
+  EXPECT_TRUE(w().exists(K::dinosar1));
 }
 
 }  // namespace
