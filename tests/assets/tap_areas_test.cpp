@@ -339,5 +339,24 @@ TEST_F(Overlays, EachStockPrintsOnItsBadgeUnderItsButton) {
   }
 }
 
+// The mute mark is spawned at a point of each settings overlay: on the pause overlay it must sit
+// wholly on the sound switch, on the menu's overlay over the tweet button laid at (512, 410).
+TEST_F(Overlays, TheMuteMarkShowsOnTheSoundSwitchAndOverTheMenusTweetButton) {
+  const ImageInfo& mark = images.info(images.find("musicoff"));
+  auto mark_at = [&](double x, double y) {
+    return Box{x - mark.origin_x, y - mark.origin_y, x - mark.origin_x + mark.frame_w, y - mark.origin_y + mark.frame_h};
+  };
+  const Box on_pause = mark_at(324, 406);
+  EXPECT_GE(on_pause.x1, 280);
+  EXPECT_LE(on_pause.x2, 366);
+  EXPECT_GE(on_pause.y1, 362);
+  EXPECT_LE(on_pause.y2, 442);
+  const ImageInfo& tweet = images.info(images.find("tweet"));
+  const Box button{512 - tweet.origin_x, 410 - tweet.origin_y, 512 - tweet.origin_x + tweet.frame_w,
+                   410 - tweet.origin_y + tweet.frame_h};
+  const Box on_menu = mark_at(524, 406);
+  EXPECT_TRUE(on_menu.x1 < button.x2 && button.x1 < on_menu.x2 && on_menu.y1 < button.y2 && button.y1 < on_menu.y2);
+}
+
 }  // namespace
 }  // namespace tavik

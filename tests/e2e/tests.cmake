@@ -1,6 +1,7 @@
 target_sources(tavik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bonus_exit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fails_cleanly_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flow_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/harness_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/online_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/replay_test.cpp

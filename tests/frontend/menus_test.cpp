@@ -64,22 +64,25 @@ TEST_F(Menus, ItemsSlideInAndRestAtTheFirstPositionPastTheirLimit) {
   }
 }
 
-TEST_F(Menus, TheLandingShakeLastsTenFramesAndLevelsTheView) {
+TEST_F(Menus, TheLandingShakeTiltsTheViewWithinFallingBoundsThenLevelsIt) {
   World& w = launch();
-  int tilted = 0;
-  bool shake_seen = false;
-  for (int f = 1; f <= 30; ++f) {
+  int landed = 0;  // the frame in which the small picture spawns the shake
+  for (int f = 1; f <= 10 && !landed; ++f) {
     w.frame({});
-    if (w.exists(Kind::shake)) shake_seen = true;
-    if (w.screen_tilt != 0) {
-      ++tilted;
-      EXPECT_LE(std::abs(w.screen_tilt), 5.0);
-    }
+    if (w.exists(Kind::shake)) landed = f;
   }
-  EXPECT_TRUE(shake_seen);
-  EXPECT_LE(tilted, 10);
+  ASSERT_EQ(landed, 10) << "the picture, placed at y -200, lands in its tenth frame";
+  // The bound starts at 5 degrees and shrinks by 0.5 a frame; the tenth frame levels the view.
+  for (int k = 0; k < 9; ++k) {
+    w.frame({});
+    EXPECT_LT(std::abs(w.screen_tilt), 5 - 0.5 * k) << "shake frame " << k + 1;
+    EXPECT_TRUE(w.exists(Kind::shake));
+  }
+  w.frame({});
   EXPECT_EQ(w.screen_tilt, 0);
   EXPECT_FALSE(w.exists(Kind::shake));
+  for (int f = 0; f < 20; ++f) w.frame({});
+  EXPECT_EQ(w.screen_tilt, 0) << "never a second time";
 }
 
 TEST_F(Menus, HoldingAPlayButtonLeavesInThePressFrameAndStopsTheMenuMusic) {
@@ -123,6 +126,22 @@ TEST_F(Menus, ADancerEntersItsRunRoomAfter120Frames) {
     w.frame({});
     EXPECT_EQ(w.current_room(), c.run) << room_name(c.dance);
   }
+}
+
+TEST_F(Menus, TheExitScreenHoldsTheDancersCountUntilItsResume) {
+  World& w = launch(Room::gangnam);
+  for (int f = 1; f < 50; ++f) w.frame({});
+  PointerInput back;
+  back.back = true;
+  w.frame(back);  // frame 50: the screen opens and freezes the dancer after its 50th frame
+  ASSERT_TRUE(w.exists(Kind::exit));
+  for (int f = 51; f < 80; ++f) w.frame({});
+  w.frame(touch(640, 558));  // frame 80: resume; the dancer counts again from frame 81
+  ASSERT_FALSE(w.exists(Kind::exit));
+  for (int f = 81; f < 150; ++f) w.frame({});
+  EXPECT_EQ(w.current_room(), Room::gangnam);
+  w.frame({});
+  EXPECT_EQ(w.current_room(), Room::room0);
 }
 
 }  // namespace

@@ -80,6 +80,29 @@ TEST_F(Pause, APauseFreezesTheRunWithoutItsRunnerAndAResumeGoesOnWithANewOne) {
   EXPECT_GT(w().state.mts, distance);
 }
 
+TEST_F(Pause, AfterTwoRunsOneTapOnThePauseStackOpensOneOverlayAndBackDoesNothingUnderIt) {
+  reg.edit(K::run).box = Box{0, 0, 150, 66};  // as its art is drawn
+  start_run({{K::monkey, 0, 50}, {K::backspace, 0, 0}});
+  for (int run = 0; run < 2; ++run) {
+    tap_pause();
+    tap_shop();
+    ASSERT_TRUE(w().exists(K::run));
+    tap(420, 550);
+    ASSERT_FALSE(w().exists(K::powerups));
+  }
+  EXPECT_EQ(awake(K::pause), 3) << "every Run adds one";
+  tap_pause();
+  EXPECT_EQ(awake(K::settings), 1);
+  PointerInput back;
+  back.back = true;
+  w().frame(back);
+  frames(2);
+  EXPECT_FALSE(w().exists(K::exit));
+  tap_resume();
+  EXPECT_EQ(awake(K::settings), 0);
+  EXPECT_EQ(awake(K::monkey), 1);
+}
+
 TEST_F(Pause, APauseDuringADeathCancelsTheReviveOfferAndTheResumeGivesAFreeRunner) {
   start_run({{K::heromonkey, 0, 50}});
   frames(3);
