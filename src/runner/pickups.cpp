@@ -46,11 +46,11 @@ enum class RideOf : uint8_t { item, rope, boat };
 struct RideStart {
   Kind pickup;
   RideOf of;
-  Kind item_ride;                // RideOf::item: the family's ride of character 1, which names the item
-  std::array<Point, 2> ride_at;  // from a normal runner, from a respawn form
-  Kind extra;                    // spawned with the ride: the booster, the companion or a kick puff
-  std::array<Point, 6> extra_at; // by form
-  int GameState::*flag;          // the ride-in-progress flag
+  Kind item_ride;                 // RideOf::item: the family's ride of character 1, which names the item
+  std::array<Point, 2> ride_at;   // from a normal runner, from a respawn form
+  Kind extra;                     // spawned with the ride: the booster, the companion or a kick puff
+  std::array<Point, 6> extra_at;  // by form
+  int GameState::*flag;           // the ride-in-progress flag
   Sound sound;
 };
 
@@ -84,12 +84,9 @@ const Row& row_for(const Row (&rows)[N], Kind pickup) {
 
 Kind ride_kind(const RideStart& s, size_t c) {
   switch (s.of) {
-    case RideOf::rope:
-      return characters[c].rope;
-    case RideOf::boat:
-      return characters[c].boat;
-    case RideOf::item:
-      break;
+    case RideOf::rope: return characters[c].rope;
+    case RideOf::boat: return characters[c].boat;
+    case RideOf::item: break;
   }
   for (const Item& it : items)
     if (it.rides[0] == s.item_ride) return it.rides[c];

@@ -1,10 +1,5 @@
 #include "runner/register.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "model/items.h"
-
 namespace tavik {
 
 void take_banana(World& w, int amount) {
@@ -15,15 +10,6 @@ void take_banana(World& w, int amount) {
 void die(World& w, Entity& self, const Character& ch) {
   w.destroy_entity(self);
   w.spawn(ch.death, self.x, self.y);
-}
-
-const Character& character_of(Kind k) {
-  for (const Character& ch : characters)
-    if (k == ch.normal || k == ch.respawn || k == ch.roll || k == ch.death || k == ch.rope || k == ch.boat) return ch;
-  for (const Item& it : items)
-    for (size_t c = 0; c < characters.size(); ++c)
-      if (it.rides[c] == k) return characters[c];
-  throw std::logic_error(std::string("kind '") + kind_name(k) + "' belongs to no character");
 }
 
 void register_runner_kinds(Registry& r) {

@@ -32,9 +32,6 @@ inline int frames_at_level(int level, const std::array<int, 5>& frames) {
   return frames[static_cast<size_t>(std::clamp(level, 0, 4))];
 }
 
-// The character whose form, ride or effect a kind is.
-const Character& character_of(Kind k);
-
 // The subsystem's files, each defining its own kinds.
 void define_runner_forms(Registry& r);
 void define_roll_kinds(Registry& r);

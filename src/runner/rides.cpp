@@ -13,16 +13,16 @@ using K = Kind;
 // What the three kinds of a family share. The family's flags, duration level and loop come from
 // its item row.
 struct RideFamily {
-  Kind first;                      // the family's kind for character 1, which names its item
-  std::array<int, 5> frames;       // its timer at duration levels 0 to 4
-  bool air;                        // hands back at (0, 150); a ground ride at its own height
-  std::array<Sound, 2> stops;      // stopped by its removal (a repeated sound is stopped once)
-  Kind takes_along;                // removed with it: its companion, or the kick puffs
-  int GameState::*clears;          // also set to 0 by its removal, after the companion went
-  std::array<double, 3> anim;      // animation speed, by character
-  std::array<bool, 3> shield;      // ends with the shield over the respawn form, by character
-  std::array<bool, 3> lifted;      // lifted by the theme-1 ground pieces, by character
-  bool double_speed_draw;          // its drawing moves the animation one more sub-image a frame
+  Kind first;                  // the family's kind for character 1, which names its item
+  std::array<int, 5> frames;   // its timer at duration levels 0 to 4
+  bool air;                    // hands back at (0, 150); a ground ride at its own height
+  std::array<Sound, 2> stops;  // stopped by its removal (a repeated sound is stopped once)
+  Kind takes_along;            // removed with it: its companion, or the kick puffs
+  int GameState::*clears;      // also set to 0 by its removal, after the companion went
+  std::array<double, 3> anim;  // animation speed, by character
+  std::array<bool, 3> shield;  // ends with the shield over the respawn form, by character
+  std::array<bool, 3> lifted;  // lifted by the theme-1 ground pieces, by character
+  bool double_speed_draw;      // its drawing moves the animation one more sub-image a frame
 };
 
 constexpr std::array<bool, 3> none{false, false, false};

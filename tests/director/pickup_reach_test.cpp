@@ -92,7 +92,8 @@ std::string search(const Registry& reg, const Step& step, Kind pickup) {
     const int arrives = 5 + 16 * (ticks - 1) + 55;
     for (int p = arrives - 40; p <= arrives + 20; ++p)
       for (int h : holds)
-        if (takes(reg, step, pickup, ticks, {p, h}, {})) return std::to_string(ticks) + " ticks, tap " + std::to_string(p);
+        if (takes(reg, step, pickup, ticks, {p, h}, {}))
+          return std::to_string(ticks) + " ticks, tap " + std::to_string(p);
   }
   // An obstacle on the way may need a jump of its own first.
   for (int ticks = 4; ticks <= 6; ++ticks) {

@@ -15,14 +15,22 @@ TEST_F(Effects, EachEffectLastsWhatItsLevelGivesThenClearsItsFlags) {
     int GameState::*level;
     int GameState::*active;  // null: it has none
     int GameState::*engaged;
-    const char* loop;        // stopped by its removal; null: none
+    const char* loop;           // stopped by its removal; null: none
     std::array<int, 6> frames;  // at levels 0 to 5
   };
   const Case cases[] = {
-      {K::booster1_effect, &GameState::fortime1, &GameState::booster1, &GameState::be, "booster_no_loop",
+      {K::booster1_effect,
+       &GameState::fortime1,
+       &GameState::booster1,
+       &GameState::be,
+       "booster_no_loop",
        {300, 300, 450, 600, 750, 750}},
       {K::zx1_effect, &GameState::fortime3, &GameState::zx1, &GameState::zxe, "zx2", {300, 300, 450, 600, 750, 750}},
-      {K::magnet1_effect, &GameState::fortime2, &GameState::magnet1, &GameState::me, "magnet_sound",
+      {K::magnet1_effect,
+       &GameState::fortime2,
+       &GameState::magnet1,
+       &GameState::me,
+       "magnet_sound",
        {300, 300, 450, 600, 750, 750}},
       // one step ahead of the magnet's table, and from level 4 up its level-3 time
       {K::effect1_companion, &GameState::fortime2, nullptr, &GameState::me, nullptr, {300, 450, 600, 750, 750, 750}},
@@ -84,7 +92,7 @@ TEST_F(Effects, TheMagnetPullsBananasUntilItsTimeIsUp) {
   const EntityId b = put(K::banana, 600, 300);
   frame();
   EXPECT_DOUBLE_EQ(get(b)->vx, -30);  // flying to the magnet
-  frame();  // the magnet's last frame: its timer ends before the bananas step
+  frame();                            // the magnet's last frame: its timer ends before the bananas step
   EXPECT_EQ(w().state.magnet1, 0);
   EXPECT_DOUBLE_EQ(get(b)->vx, -14);
   EXPECT_DOUBLE_EQ(get(b)->vy, 0);
@@ -102,8 +110,12 @@ TEST_F(Effects, AnEffectSitsOnTheOneRunnerFormThereIs) {
       {"booster on a runner", {K::monkey}, K::booster1_effect, 0, -90, -10},
       {"double bananas on a respawn form", {K::heromonkey1_respawn}, K::zx1_effect, 0, 45, -25},
       {"a respawn form wins over a runner", {K::heromonkey, K::monkey_respawn}, K::magnet1_effect, 1, 0, 0},
-      {"two respawn forms: the runner", {K::heromonkey, K::monkey_respawn, K::heromonkey_respawn}, K::magnet1_effect, 0,
-       0, 0},
+      {"two respawn forms: the runner",
+       {K::heromonkey, K::monkey_respawn, K::heromonkey_respawn},
+       K::magnet1_effect,
+       0,
+       0,
+       0},
       {"the companion above a runner", {K::heromonkey1}, K::effect1_companion, 0, 0, -50},
       {"the companion ignores a respawn form", {K::heromonkey, K::monkey_respawn}, K::effect1_companion, 0, 0, -50},
       {"the companion during a ride", {K::monkeycar1}, K::effect1_companion, -1, 0, 0},

@@ -15,7 +15,8 @@ class EventLog : public Trace {
  public:
   void write(int64_t, std::string_view body) override {
     const std::string ev = field(body, "ev");
-    if (ev == "spawn") lines.push_back("spawn " + field(body, "kind") + " " + field(body, "x") + " " + field(body, "y"));
+    if (ev == "spawn")
+      lines.push_back("spawn " + field(body, "kind") + " " + field(body, "x") + " " + field(body, "y"));
     else if (ev == "destroy") lines.push_back("destroy " + field(body, "kind"));
     else if (ev == "sound") lines.push_back(field(body, "op") + " " + field(body, "name"));
   }
