@@ -12,7 +12,7 @@ namespace {
 using K = Kind;
 
 constexpr int page_count = static_cast<int>(character_offers.size());
-constexpr Box page_box{run_view_left, 0, run_view_left + character_page_width * page_count, screen_height};
+constexpr Box page_box{run_view_left, 0, run_view_left + character_page_width* page_count, screen_height};
 // The next-page arrow turns only while the page's x is above this: on the first and second pages.
 constexpr double last_turn_from = -1280;
 
@@ -84,11 +84,9 @@ void back_to_shop(World& w, Entity& self) {
 }  // namespace
 
 void define_character_page_kinds(Registry& r) {
-  r.define(K::chars, {.image = "chars",
-                      .box = page_box,
-                      .depth = depth::overlay,
-                      .on_create = page_create,
-                      .on_press = page_press});
+  r.define(
+      K::chars,
+      {.image = "chars", .box = page_box, .depth = depth::overlay, .on_create = page_create, .on_press = page_press});
   r.define(K::arrow3, {.image = "arrow3", .depth = depth::overlay_item, .on_press = previous_character});
   r.define(K::arrow4, {.image = "arrow4", .depth = depth::overlay_item, .on_press = next_character});
   r.define(K::arrow5, {.image = "arrow5", .depth = depth::overlay_item, .on_press = back_to_shop});

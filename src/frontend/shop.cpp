@@ -1,8 +1,8 @@
 // The shop: three pages of items over the frozen run, turned by two arrows, with the doors to the
 // character page and the duration page, the Run button and the banana count. A purchase lays the
 // item's button and a badge in the top row, where they stay for the run that follows.
-#include "frontend/register.h"
 #include "frontend/shop.h"
+#include "frontend/register.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -24,8 +24,8 @@ constexpr double digit_x[5] = {460, 420, 374, 336, 290};  // units to ten-thousa
 constexpr double digit_y = 470;
 
 struct ShopFields {
-  int digits;     // how many columns show (0 from 100000 bananas up)
-  int digit[5];   // units first
+  int digits;    // how many columns show (0 from 100000 bananas up)
+  int digit[5];  // units first
 };
 
 void shop_create(World& w, Entity& self) {

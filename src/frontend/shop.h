@@ -17,7 +17,7 @@ struct TapArea {
   constexpr bool holds(double x, double y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
 };
 
-struct Point {
+struct RoomPoint {
   double x, y;
 };
 
@@ -32,12 +32,13 @@ struct ShopItem {
   int price;
   int page;
   TapArea area;
-  Point button;  // where a purchase lays the item's button
-  Point badge;   // and the badge under it
+  RoomPoint button;  // where a purchase lays the item's button
+  RoomPoint badge;   // and the badge under it
 };
 
+// clang-format off
 inline constexpr std::array<ShopItem, 9> shop_items = {{
-    // item        price page        x               y from the shop's y   button       badge
+    // item     price page  x from .. to  y from the shop's y   button    badge
     {&items[0],   100,   1, {-26,  44,  180,  358}, {-36, 4}, {-32, 55}},  // booster
     {&items[1],   400,   1, {-38,  52,  406,  564}, { 20, 5}, { 30, 55}},  // double bananas
     {&items[2],   200,   1, {124, 198,  182,  352}, { 80, 2}, { 88, 62}},  // magnet
@@ -48,6 +49,7 @@ inline constexpr std::array<ShopItem, 9> shop_items = {{
     {&items[7],  1500,   2, { 90, 190, 1016, 1162}, {360, 3}, {388, 66}},  // car
     {&items[8],  2000,   3, {  8, 110, 1408, 1630}, {510, 1}, {510, 66}},  // bird
 }};
+// clang-format on
 
 // The shop's doors to the character page and the duration page, one area per page (y from the
 // shop's y).
@@ -61,14 +63,15 @@ inline constexpr std::array<TapArea, shop_pages> duration_page_areas = {
 // the extra (no_kind: none) at its point.
 struct ItemUse {
   const Item* item;
-  Point at;
+  RoomPoint at;
   Kind extra;
-  Point extra_at;
-  Point count;  // where the button prints the stock
+  RoomPoint extra_at;
+  RoomPoint count;  // where the button prints the stock
 };
 
+// clang-format off
 inline constexpr std::array<ItemUse, 9> item_uses = {{
-    // item        at            extra                   extra at     count at
+    // item     at          extra                    extra at    count at
     {&items[0], {0, 0},     no_kind,                {0, 0},     {-22, 55}},  // booster: on the button
     {&items[1], {0, -50},   no_kind,                {0, 0},     {40, 55}},   // double bananas: above it
     {&items[2], {0, 0},     no_kind,                {0, 0},     {98, 62}},   // magnet: on the button
@@ -79,6 +82,7 @@ inline constexpr std::array<ItemUse, 9> item_uses = {{
     {&items[7], {200, 440}, Kind::effect1_companion, {60, 455}, {395, 66}},  // car
     {&items[8], {200, 150}, no_kind,                {0, 0},     {517, 66}},  // bird
 }};
+// clang-format on
 
 // The character page's three pages are one screen wide; page k shows while its x is -840 (k - 1).
 constexpr double character_page_width = 840;
@@ -104,9 +108,10 @@ struct DurationSlot {
   int GameState::*level;
   int price;
   TapArea area;  // room coordinates
-  Point mark;
+  RoomPoint mark;
 };
 
+// clang-format off
 inline constexpr std::array<DurationSlot, 9> duration_slots = {{
     {&GameState::fortime1,  500, {-56, 10, 152, 242}, {35, 195}},
     {&GameState::fortime2, 1000, {-50, 14, 254, 330}, {35, 285}},
@@ -118,6 +123,7 @@ inline constexpr std::array<DurationSlot, 9> duration_slots = {{
     {&GameState::fortime8, 2500, {214, 310, 388, 456}, {320, 425}},
     {&GameState::fortime9, 1000, {226, 298, 474, 570}, {320, 530}},
 }};
+// clang-format on
 
 // The duration levels stop at 4: a slot at 4 or above sells nothing more.
 constexpr int top_duration_level = 4;

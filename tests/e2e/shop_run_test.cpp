@@ -61,8 +61,8 @@ TEST(ShopRun, FromTheGameOverScreenABoosterBoughtGoesOnTheNewRunsRunner) {
                       at(run, "down 625 555") + at(run + 1, "up") +      // Run
                       at(use, "down 189 29") + at(use + 1, "up");        // the booster button
   const long end = use + 10;
-  auto trace = play("shop", input, end,
-                    "--set score=500 --dump-at " + std::to_string(run - 1) + "," + std::to_string(end));
+  auto trace =
+      play("shop", input, end, "--set score=500 --dump-at " + std::to_string(run - 1) + "," + std::to_string(end));
 
   EXPECT_EQ(in_frame(trace, shop, "\"spawn\",\"kind\":\"powerups\"").size(), 1u);
   // The purchase: the button and its badge in the top row, and the click.

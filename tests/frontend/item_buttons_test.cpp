@@ -142,8 +142,8 @@ TEST_F(ItemButtons, APressOnAStackStartsTheItemOnceForOneUnit) {
 TEST_F(ItemButtons, TheLastUnitTakesItsStackAndEveryBadge) {
   const ItemUse& magnet = item_uses[2];
   start(magnet, 2);
-  lay_button(magnet);                 // a stack of two magnet buttons
-  lay_button(item_uses[0]);           // and a booster button with a unit of its own
+  lay_button(magnet);        // a stack of two magnet buttons
+  lay_button(item_uses[0]);  // and a booster button with a unit of its own
   w().state.boost = 1;
   w().state.magnet4 = 1;
   press(magnet);

@@ -198,8 +198,7 @@ TEST_F(Run, TheFrozenLevelOutlastsAVisitToThePagesAndGoesAtTheRun) {
   frames(40);
   EXPECT_FALSE(w().exists(K::creater1));
   EXPECT_FALSE(w().exists(K::road7a));
-  for (Kind k : {K::bar5, K::bar6, K::banana1, K::road7, K::rod2, K::tree1})
-    EXPECT_GE(awake(k), 1) << kind_name(k);
+  for (Kind k : {K::bar5, K::bar6, K::banana1, K::road7, K::rod2, K::tree1}) EXPECT_GE(awake(k), 1) << kind_name(k);
 }
 
 }  // namespace

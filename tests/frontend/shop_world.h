@@ -65,9 +65,7 @@ struct ShopWorld : RunWorld {
   void show_page(int page) { shop().y = -shop_page_height * (page - 1); }
 
   // A tap in the middle of an area; `dy` moves it to where a page shows it.
-  void tap_in(const TapArea& a, double dx = 0, double dy = 0) {
-    tap((a.x1 + a.x2) / 2 + dx, (a.y1 + a.y2) / 2 + dy);
-  }
+  void tap_in(const TapArea& a, double dx = 0, double dy = 0) { tap((a.x1 + a.x2) / 2 + dx, (a.y1 + a.y2) / 2 + dy); }
   // The touch goes down on the middle of the oldest entity of the kind; `tap_on` lifts it again.
   void press_on(Kind k) {
     Entity* e = w().first_of(k);
@@ -83,7 +81,8 @@ struct ShopWorld : RunWorld {
   // The texts printed in the last frame, as "text@x,y".
   std::vector<std::string> printed() const {
     std::vector<std::string> out;
-    for (auto& t : canvas.texts) out.push_back(t.text + "@" + std::to_string(int(t.x)) + "," + std::to_string(int(t.y)));
+    for (auto& t : canvas.texts)
+      out.push_back(t.text + "@" + std::to_string(int(t.x)) + "," + std::to_string(int(t.y)));
     return out;
   }
   int at(Kind k, double x, double y) const {
