@@ -2,7 +2,6 @@
 // completion order, and every way a transfer can fail ending as a failed reply.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -94,31 +93,34 @@ TEST(Http, EveryFaultOfTheServiceEndsAsAReplyTheReaderLeavesAlone) {
     CurlHttp::Limits limits;
     limits.total_timeout_ms = 400;
     CurlHttp http(limits);
-    // No call waits on the network: the longest one stays far below the timeout.
-    auto longest = 0us;
-    auto timed = [&](auto&& fn) {
-      auto t0 = std::chrono::steady_clock::now();
-      fn();
-      longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0));
-    };
-    int request = 0;
-    timed([&] { request = http.post(board_listing_url(board.base(), tag)); });
-    std::vector<HttpReply> got;
-    auto end = std::chrono::steady_clock::now() + 20s;
-    while (got.empty() && std::chrono::steady_clock::now() < end) {
-      timed([&] { got = http.take_replies(); });
-      std::this_thread::sleep_for(1ms);
-    }
+    int request = http.post(board_listing_url(board.base(), tag));
+    auto got = wait_for_replies(http, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].request, request);
     EXPECT_EQ(got[0].status, c.status);
-    EXPECT_LT(longest, 200ms);
     BoardRows rows;
     reset_board_rows(rows);
     rows.player[0] = "kept";
     EXPECT_FALSE(board_reply_reader(got[0], rows));
     EXPECT_EQ(rows.player[0], "kept");
   }
+}
+
+// No call waits on the network: against a service that never answers, with a timeout far beyond
+// the test, the post returns and every later call returns with the request still in flight.
+// A call that waited for the transfer would hand over its failed reply.
+TEST(Http, NoCallWaitsForAStalledService) {
+  LocalScoreboard board(Fault::stall);
+  ASSERT_TRUE(board.ok()) << board.error();
+  CurlHttp::Limits limits;
+  limits.connect_timeout_ms = limits.total_timeout_ms = 3'600'000;
+  CurlHttp http(limits);
+  http.post(board_listing_url(board.base(), tag));
+  for (int call = 0; call < 50; ++call) {
+    EXPECT_TRUE(http.take_replies().empty()) << call;
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(http.in_flight(), 1);
 }
 
 TEST(Http, RepliesArriveInTheOrderTheyComplete) {
