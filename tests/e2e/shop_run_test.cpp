@@ -50,9 +50,9 @@ long first(const std::vector<std::string>& trace, const std::string& part, long 
 
 std::string at(long f, const std::string& event) { return std::to_string(f) + " " + event + "\n"; }
 
-TEST(ShopRun, FromTheGameOverScreenABoosterBoughtGoesOnTheNewRunsRunner) {
+void play_through_the_shop(const std::string& clock) {
   // Untouched, the runner dies and the revive offer opens.
-  const long offer = first(play("idle", "", 600), "\"kind\":\"nevergiveup\"");
+  const long offer = first(play("idle", "", 600, clock), "\"kind\":\"nevergiveup\"");
   ASSERT_GT(offer, 0);
   const long close = offer + 10, shop = close + 10, buy = shop + 10, run = buy + 10, use = run + 40;
   std::string input = at(close, "down 560 150") + at(close + 1, "up") +  // the offer's close button
@@ -61,8 +61,8 @@ TEST(ShopRun, FromTheGameOverScreenABoosterBoughtGoesOnTheNewRunsRunner) {
                       at(run, "down 625 555") + at(run + 1, "up") +      // Run
                       at(use, "down 189 29") + at(use + 1, "up");        // the booster button
   const long end = use + 10;
-  auto trace =
-      play("shop", input, end, "--set score=500 --dump-at " + std::to_string(run - 1) + "," + std::to_string(end));
+  auto trace = play("shop", input, end,
+                    clock + "--set score=500 --dump-at " + std::to_string(run - 1) + "," + std::to_string(end));
 
   EXPECT_EQ(in_frame(trace, shop, "\"spawn\",\"kind\":\"powerups\"").size(), 1u);
   // The purchase: the button and its badge in the top row, and the click.
@@ -95,6 +95,15 @@ TEST(ShopRun, FromTheGameOverScreenABoosterBoughtGoesOnTheNewRunsRunner) {
   EXPECT_NE(dump.find("\"boost\":0,"), std::string::npos);
   EXPECT_NE(dump.find("\"booster1\":1,"), std::string::npos);
   EXPECT_NE(dump.find("\"kind\":\"booster1_effect\""), std::string::npos);
+}
+
+// A run that died in the level's first pass, and one that died after it, in the random pass: the
+// new run starts on laid ground either way.
+TEST(ShopRun, FromTheGameOverScreenABoosterBoughtGoesOnTheNewRunsRunner) {
+  for (const std::string clock : {"", "--set secondtime=61200 "}) {
+    SCOPED_TRACE(clock);
+    play_through_the_shop(clock);
+  }
 }
 
 }  // namespace
