@@ -9,6 +9,7 @@ target_sources(tavik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shop_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_run_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_flow_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_prompt_test.cpp
 )
 target_compile_definitions(tavik_tests PRIVATE TAVIK_BINARY="$<TARGET_FILE:tavik-run>")
