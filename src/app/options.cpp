@@ -73,14 +73,18 @@ as fast as it can, deterministically.
                         (menu menu1 menu2 rhelp gangnam gangnam1 gangnam2 room0 room10 room11)
   --set NAME=VALUE      set a game-state value (repeatable): after the start-up room's start
                         values, before the --room target (or the menu) is built, so that
-                        room's creations already see it
+                        room's creations already see it; unknown names are an error; score, s,
+                        mts and secondtime take 0 to 1000000000, every other number 0 to
+                        1000000, playername any text
   --input FILE          scripted input: "F down X Y", "F move X Y", "F up", "F back" per line,
                         F counted from 1, X Y screen pixels (840 x 600); '#' starts a comment
   --trace FILE          write the run's events as JSON Lines, each in the frame of the call
                         that made it (a prompt with its question, default and answer, null
                         when cancelled; a message with its text)
-  --dump-at F[,F...]    at the end of frame F write the whole state to the trace (or stdout)
-  --screenshot F:PATH   write frame F as drawn to a PNG file (repeatable)
+  --dump-at F[,F...]    at the end of frame F (from 1, not past --frames) write the whole
+                        state to the trace (or stdout)
+  --screenshot F:PATH   write frame F (from 1, not past --frames) as drawn to a PNG file
+                        (repeatable)
   --answer TEXT         answer for the text prompt, in order (repeatable; --answer "" is an
                         empty answer; with no answer left the prompt is cancelled)
   --scoreboard URL      the scoreboard's base address (scheme, host, optional port, no path);
@@ -89,6 +93,9 @@ as fast as it can, deterministically.
                         (AUTHORISED, IDLE, DENIED, FAILED or any word; default IDLE)
   --stats               print frames, wall time, frames per second and peak entities to stderr
   --help                print this text
+
+Exit status: 0 on a normal end; 2 on bad arguments or a bad input file; 3 on a missing or
+broken asset; 4 when a trace, a state dump or a picture cannot be written.
 )";
 }
 

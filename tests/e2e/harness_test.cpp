@@ -1,12 +1,14 @@
 // The game binary's command line, run as a tool would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,33 @@ TEST(Harness, AHeadlessRunWritesTraceDumpAndPictureAndRepeatsByteForByte) {
   };
   EXPECT_EQ(be32(16), 840u);
   EXPECT_EQ(be32(20), 600u);
+}
+
+// `--help` and the README's command-line table name the same options, each once, and both give
+// the same exit statuses.
+TEST(Harness, HelpAndTheReadmeTableNameTheSameOptions) {
+  Outcome help = run("--help");
+  ASSERT_EQ(help.status, 0);
+  const std::string text = slurp(scratch() / "stdout.txt"), readme = slurp(TAVIK_SOURCE_DIR "/README.md");
+  auto options = [](const std::string& doc, const std::string& lead) {
+    std::vector<std::string> out;
+    std::istringstream in(doc);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(lead + "--", 0) == 0) {
+        size_t at = lead.size();
+        out.push_back(line.substr(at, line.find_first_of(" `", at) - at));
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> in_help = options(text, "  "), in_readme = options(readme, "| `");
+  EXPECT_GE(in_help.size(), 14u);
+  EXPECT_EQ(in_help, in_readme);
+  EXPECT_EQ(std::adjacent_find(in_help.begin(), in_help.end()), in_help.end());
+  for (const char* status : {"0 on a normal end", "2 ", "3 ", "4 "}) {
+    EXPECT_NE(text.find(status), std::string::npos) << status;
+    EXPECT_NE(readme.find(status), std::string::npos) << status;
+  }
 }
 
 TEST(Harness, BadArgumentsAndBadInputExitWithTwoAndOneLineNamingTheProblem) {
