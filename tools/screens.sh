@@ -17,6 +17,9 @@
 # shop1.png to shop3.png   the shop's pages, opened from the game-over screen, a booster bought
 # characters.png  the character page; durations.png the duration page with a mark bought
 # booster.png     after the shop's Run: the bought booster on the new runner
+# pause.png       the pause overlay over the run; pause_muted.png with the sound switched off
+# credits.png     the credits from the pause overlay, with their close button
+# settings.png    the menu's settings overlay; settings_muted.png the same while muted
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/out/screens}
@@ -86,5 +89,15 @@ EOF
 
 # The help card: three pictures at 0.05 a frame, so the third (the jump) shows from frame 40.
 "$bin" --headless --room rhelp --frames 50 --screenshot 45:"$out/help.png"
+
+# The pause button, the sound switch, then the credits.
+printf '30 down 812 30\n31 up\n40 down 523 400\n41 up\n50 down 600 528\n51 up\n' >"$tmp/pause.txt"
+"$bin" --headless --room room0 --frames 60 --input "$tmp/pause.txt" \
+  --screenshot 35:"$out/pause.png" --screenshot 45:"$out/pause_muted.png" --screenshot 55:"$out/credits.png"
+
+# The menu's settings button once it has slid in, with sound on and muted.
+printf '30 down 765 475\n31 up\n' >"$tmp/settings.txt"
+"$bin" --headless --frames 40 --input "$tmp/settings.txt" --screenshot 38:"$out/settings.png"
+"$bin" --headless --frames 40 --input "$tmp/settings.txt" --set soundoff=1 --screenshot 38:"$out/settings_muted.png"
 
 echo "screenshots in $out"

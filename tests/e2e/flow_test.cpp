@@ -66,6 +66,11 @@ TEST(Flow, LaunchToARunThenDeathGameOverAndHome) {
   EXPECT_EQ(p.spawned("nevergiveup"), 1);
   EXPECT_EQ(p.spawned("oops"), 1);
   EXPECT_GT(p.first({{"ev", "sound"}, {"op", "play"}, {"name", "dance"}}), 0);
+  // The menu silences the run music that the closed offer started again, and plays its own.
+  const long home = p.first({{"ev", "room"}, {"name", "menu"}, {"f", 485}});
+  EXPECT_EQ(home, 485);
+  EXPECT_EQ(p.first({{"ev", "sound"}, {"op", "stop"}, {"name", "play_bg1"}, {"f", 485}}), home);
+  EXPECT_EQ(p.first({{"ev", "sound"}, {"op", "loop"}, {"name", "menu_bg1"}, {"f", 485}}), home);
   const json& end = p.dump(499);
   EXPECT_EQ(end["room"], "menu");
   EXPECT_EQ(end["state"]["d"], 1);
