@@ -94,6 +94,40 @@ TEST(Harness, HelpAndTheReadmeTableNameTheSameOptions) {
   }
 }
 
+// The social layer's answers come from --social, the last repeating, and every poll, login and
+// Graph post shows in the trace in the frame of its call. Without the option every poll reads
+// IDLE and nothing is posted.
+TEST(Harness, SocialAnswersComeFromTheCommandLineAndEveryCallShowsInTheTrace) {
+  fs::path in = scratch() / "share.txt", t = scratch() / "social.jsonl";
+  // The idle runner dies; the revive offer's close, then the game-over screen's share button.
+  std::ofstream(in) << "300 down 560 150\n301 up\n320 down 550 530\n321 up\n";
+  auto social_lines = [&](const std::string& option) {
+    Outcome r = run("--headless --room room0 --frames 400 --input " + in.string() + option + " --trace " + t.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> out;
+    std::istringstream lines(slurp(t));
+    for (std::string l; std::getline(lines, l);)
+      if (l.find("\"ev\":\"social\"") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  std::vector<std::string> shared = social_lines(" --social IDLE,AUTHORISED");
+  ASSERT_EQ(shared.size(), 4u);
+  const std::string graph = R"({"f":351,"ev":"social","op":"graph","path":"me/feed","method":"POST","fields":[["picture",)";
+  EXPECT_EQ(shared[3].substr(0, graph.size()), graph);
+  shared.pop_back();
+  EXPECT_EQ(shared, (std::vector<std::string>{R"({"f":321,"ev":"social","op":"status","status":"IDLE"})",
+                                              R"({"f":321,"ev":"social","op":"login","permissions":["publish_stream"]})",
+                                              R"({"f":351,"ev":"social","op":"status","status":"AUTHORISED"})"}));
+  const std::vector<std::string> idle = social_lines("");
+  ASSERT_GE(idle.size(), 3u);
+  for (const std::string& l : idle) {
+    EXPECT_EQ(l.find("\"op\":\"graph\""), std::string::npos) << l;
+    if (l.find("\"op\":\"status\"") != std::string::npos) {
+      EXPECT_NE(l.find("\"status\":\"IDLE\""), std::string::npos) << l;
+    }
+  }
+}
+
 TEST(Harness, BadArgumentsAndBadInputExitWithTwoAndOneLineNamingTheProblem) {
   fs::path bad = scratch() / "bad-input.txt";
   std::ofstream(bad) << "# a comment\n5 down 100 100\n7 jump\n";
