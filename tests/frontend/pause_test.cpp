@@ -247,7 +247,7 @@ struct MenuSettings : Pause {
     std::string error;
     EXPECT_TRUE(images.load_folder(TAVIK_SOURCE_DIR "/assets/images", error)) << error;
   }
-  void open_menu(Room room = Room::menu) {
+  void launch(Room room = Room::menu) {
     Services s;
     s.audio = &audio;
     s.ads = &ads;
@@ -256,7 +256,7 @@ struct MenuSettings : Pause {
     world = std::make_unique<World>(reg, game_rooms(), s, &images);
     world->startup_target = room;
     world->start();
-    frames(20);  // the settings button slides in
+    frames(20);  // a menu's settings button slides in
     audio.calls.clear();
     spawns.lines.clear();
     w().trace = &spawns;
@@ -266,7 +266,7 @@ struct MenuSettings : Pause {
 
 TEST_F(MenuSettings, TheButtonClearsTheMenuAndOpensTheOverlayOverTheRunningMenu) {
   for (Room room : {Room::menu, Room::menu1, Room::menu2}) {
-    open_menu(room);
+    launch(room);
     tap_settings();
     EXPECT_EQ(awake(K::settings1), 0);
     for (Kind k : {K::play, K::play1, K::play2, K::help, K::character, K::smallchar, K::tavikrun, K::star})
@@ -285,7 +285,7 @@ TEST_F(MenuSettings, TheButtonClearsTheMenuAndOpensTheOverlayOverTheRunningMenu)
 }
 
 TEST_F(MenuSettings, BackEntersTheMainMenuAfreshAndKeepsTheGameState) {
-  open_menu(Room::menu2);
+  launch(Room::menu2);
   w().state.score = 321;
   tap_settings();
   tap(100, 470);
@@ -298,7 +298,7 @@ TEST_F(MenuSettings, BackEntersTheMainMenuAfreshAndKeepsTheGameState) {
 }
 
 TEST_F(MenuSettings, WhileMutedTheMarkShowsOverTheTweetButton) {
-  open_menu();
+  launch();
   w().state.soundoff = 1;
   w().state.ff = 1;
   tap_settings();
@@ -314,7 +314,7 @@ TEST_F(MenuSettings, WhileMutedTheMarkShowsOverTheTweetButton) {
 }
 
 TEST_F(MenuSettings, CreditsStandWhereTheOverlayStoodAndCloseLeadsToTheMainMenu) {
-  open_menu(Room::menu1);
+  launch(Room::menu1);
   tap_settings();
   tap(600, 528);
   EXPECT_FALSE(w().exists(K::settings2));
@@ -326,6 +326,18 @@ TEST_F(MenuSettings, CreditsStandWhereTheOverlayStoodAndCloseLeadsToTheMainMenu)
   EXPECT_EQ(w().first_of(K::close)->x, 455);
   tap(480, 50);
   EXPECT_EQ(w().current_room(), Room::menu);
+}
+
+TEST_F(MenuSettings, CreditsFromAPauseCarryTheRunMusicUntilTheMainMenuSilencesIt) {
+  launch(Room::room0);
+  tap(612, 25);
+  tap(400, 528);
+  EXPECT_EQ(heard("loop play_bg1"), 1) << "the overlay's removal starts it again";
+  audio.calls.clear();
+  tap(480, 50);
+  EXPECT_EQ(w().current_room(), Room::menu);
+  EXPECT_EQ(heard("stop play_bg1"), 1);
+  EXPECT_EQ(heard("loop menu_bg1"), 1);
 }
 
 }  // namespace
