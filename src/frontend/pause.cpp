@@ -44,10 +44,10 @@ struct OverlayFields {
 
 // The run's sounds that a pause silences; a bird ride's wing beat plays on.
 constexpr Sound paused_sounds[] = {
-    Sound::rhino1,      Sound::rhino2,           Sound::glider_no_loop, Sound::zx2,        Sound::banana_collect,
-    Sound::boat_running, Sound::car_sound,       Sound::booster_no_loop, Sound::dragon_after_hit, Sound::dragon_fly,
-    Sound::dragon_fly2, Sound::gorilla_sound,    Sound::magnet_sound,   Sound::rope_no_loop, Sound::bike_sound,
-    Sound::play_bg1};
+    Sound::rhino1,           Sound::rhino2,       Sound::glider_no_loop, Sound::zx2,
+    Sound::banana_collect,   Sound::boat_running, Sound::car_sound,      Sound::booster_no_loop,
+    Sound::dragon_after_hit, Sound::dragon_fly,   Sound::dragon_fly2,    Sound::gorilla_sound,
+    Sound::magnet_sound,     Sound::rope_no_loop, Sound::bike_sound,     Sound::play_bg1};
 
 // The tap takes the runner out of the run (a death in progress too), then opens the overlay,
 // whose creation freezes everything else, this button and any pause button beneath it included.
@@ -94,13 +94,16 @@ struct Comeback {
   KindSet in_play;
 };
 const Comeback comebacks[] = {
-    {&GameState::d, K::monkey,
+    {&GameState::d,
+     K::monkey,
      {K::monkey, K::monkey_respawn, K::monkeypole1, K::glidermonkey_ride, K::monkeycar_ride, K::monkeybird_ride,
       K::rhinoride_ride, K::monkeyboat, K::bigmonkey_ride}},
-    {&GameState::d1, K::heromonkey,
+    {&GameState::d1,
+     K::heromonkey,
      {K::heromonkey, K::heromonkey_respawn, K::monkeypole2, K::glidermonkey1, K::monkeycar1, K::monkeybird1,
       K::rhinoride1, K::monkeyboat1, K::bigmonkey2}},
-    {&GameState::d2, K::heromonkey1,
+    {&GameState::d2,
+     K::heromonkey1,
      {K::heromonkey1, K::heromonkey1_respawn, K::monkeypole3, K::glidermonkey2, K::monkeycar2, K::monkeybird2,
       K::rhinoride2, K::monkeyboat2, K::bigmonkey3}},
 };
@@ -207,7 +210,8 @@ void define_pause_kinds(Registry& r) {
                           .on_step = mute_rule,
                           .on_press = settings2_press});
   r.define(K::credits, {.image = "credits", .depth = depth::overlay, .on_create = credits_create});
-  r.define(K::close, {.image = "close", .box = Box{0, 0, 56, 56}, .depth = depth::overlay_item, .on_press = close_press});
+  r.define(K::close,
+           {.image = "close", .box = Box{0, 0, 56, 56}, .depth = depth::overlay_item, .on_press = close_press});
 }
 
 }  // namespace tavik

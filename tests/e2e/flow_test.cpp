@@ -78,8 +78,7 @@ TEST(Flow, LaunchToARunThenDeathGameOverAndHome) {
 
 TEST(Flow, TheSecondCharacterBoughtInTheShopLeadsHomeToItsOwnMenuDanceAndRun) {
   Played p = play("flow_second_character", "--set score=2000", 840, "500,839");
-  EXPECT_EQ(p.rooms,
-            (Rooms{"startup", "menu", "rhelp", "gangnam", "room0", "menu1", "gangnam1", "room10"}));
+  EXPECT_EQ(p.rooms, (Rooms{"startup", "menu", "rhelp", "gangnam", "room0", "menu1", "gangnam1", "room10"}));
   EXPECT_EQ(p.spawned("heromonkey_respawn"), 1);
   EXPECT_EQ(p.dump(500)["state"]["score"], 2000 - 1000);
   const json& end = p.dump(839);

@@ -1,11 +1,11 @@
 #pragma once
 // Running the game in a real window under a virtual X display, for tests that drive it with the
 // keyboard and the mouse.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>

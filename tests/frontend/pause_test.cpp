@@ -28,8 +28,8 @@ struct Pause : RunWorld {
   // A run room with its pause button, the director, ground under the runner and a hidden backdrop
   // of the last bonus stage.
   void start_run(std::vector<Placement> more = {}) {
-    std::vector<Placement> placed = {{K::pause, 612, 25}, {K::creater, 0, 0}, {K::road1, 0, 515},
-                                     {K::road1, 224, 515}, {K::sbg3, 0, 0}};
+    std::vector<Placement> placed = {
+        {K::pause, 612, 25}, {K::creater, 0, 0}, {K::road1, 0, 515}, {K::road1, 224, 515}, {K::sbg3, 0, 0}};
     placed.insert(placed.end(), more.begin(), more.end());
     make(placed);
     w().freeze_kind(K::sbg3);
@@ -135,8 +135,8 @@ TEST_F(Pause, TheResumeLaysNoRunnerWhileTheMarkedCharacterRidesAnythingButTheBik
     Kind standing;
     int runners;  // laid by the resume
   };
-  const Case cases[] = {{K::glidermonkey_ride, 0}, {K::monkeycar_ride, 0}, {K::monkeybird_ride, 0},
-                        {K::rhinoride_ride, 0},    {K::monkeyboat, 0},     {K::monkeypole1, 0},
+  const Case cases[] = {{K::glidermonkey_ride, 0}, {K::monkeycar_ride, 0},  {K::monkeybird_ride, 0},
+                        {K::rhinoride_ride, 0},    {K::monkeyboat, 0},      {K::monkeypole1, 0},
                         {K::bigmonkey_ride, 0},    {K::monkeybike_ride, 1}, {K::revolve, 1},
                         {K::glidermonkey1, 1}};  // another character's ride does not count
   for (const Case& c : cases) {
@@ -154,15 +154,14 @@ TEST_F(Pause, WithNoMarkedCharacterTheResumeLaysNoRunner) {
   start_run();
   tap_pause();
   tap_resume();
-  EXPECT_EQ(spawns.count("monkey", 0, 150) + spawns.count("heromonkey", 0, 150) +
-                spawns.count("heromonkey1", 0, 150),
+  EXPECT_EQ(spawns.count("monkey", 0, 150) + spawns.count("heromonkey", 0, 150) + spawns.count("heromonkey1", 0, 150),
             0);
 }
 
 TEST_F(Pause, TheSoundSwitchFlipsTheMuteStateAndShowsOneMarkWhileMuted) {
   struct Case {
-    int ff;                  // the tap count when the overlay opens
-    int soundoff[4];         // after opening, then after each of three taps
+    int ff;           // the tap count when the overlay opens
+    int soundoff[4];  // after opening, then after each of three taps
   };
   for (const Case& c : {Case{0, {0, 1, 0, 1}}, Case{1, {1, 0, 1, 0}}}) {
     start_run({{K::monkey, 0, 50}});
