@@ -109,8 +109,11 @@ auto quietly(F&& open) {
 
 MixerAudio::MixerAudio(const SoundBank& bank) : bank_(bank) {
   playing_.fill(-1);
+  // The chunks are our samples as they are (mono, 16-bit, 44100 Hz), so the device is opened in
+  // exactly that format and SDL converts for the hardware.
   bool opened = quietly([] {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(synth::sample_rate, AUDIO_S16SYS, 1, 1024) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(synth::sample_rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
   });
   if (!opened) {
     why_not_ = SDL_GetError();
