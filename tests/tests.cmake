@@ -9,3 +9,6 @@ foreach(part model runner world scenery director frontend online platform synth 
   endif()
 endforeach()
 gtest_discover_tests(tavik_tests DISCOVERY_TIMEOUT 60)
+
+# The soak driver plays a few seeds twice: no run throws and every trace comes out the same.
+add_test(NAME Soak.ThreeSeedsPlayedTwiceGiveTheSameTrace COMMAND tavik-soak --seeds 1-3 --frames 20000 --twice --quiet)

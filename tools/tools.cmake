@@ -24,3 +24,8 @@ target_link_libraries(tavik-scoreboard PRIVATE tavik_scoreboard)
 # run, the entity count and memory.
 add_executable(bench-level ${CMAKE_CURRENT_LIST_DIR}/bench_level.cpp)
 target_link_libraries(bench-level PRIVATE tavik_app)
+
+# The soak driver: the whole game from many seeds with input that survives and explores, and how
+# often every kind spawned.
+add_executable(tavik-soak ${CMAKE_CURRENT_LIST_DIR}/soak.cpp)
+target_link_libraries(tavik-soak PRIVATE tavik_app)
