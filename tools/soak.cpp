@@ -317,7 +317,7 @@ Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frame
       auto w = std::make_unique<World>(reg, game_rooms(), s, &images);
       w->rng.reseed(seed + 1000003ull * fig.launches);
       w->trace = &trace;
-      w->startup_target = starts[(seed + fig.launches) % std::size(starts)];
+      w->startup_target = starts[(seed / 3 + fig.launches) % std::size(starts)];
       ++fig.launches;
       const bool diving = seed % 3 != 1;
       // A diver's first run starts at a chunk of its seed's choosing, or just before the random

@@ -29,3 +29,8 @@ target_link_libraries(bench-level PRIVATE tavik_app)
 # often every kind spawned.
 add_executable(tavik-soak ${CMAKE_CURRENT_LIST_DIR}/soak.cpp)
 target_link_libraries(tavik-soak PRIVATE tavik_app)
+
+# The scoreboard's fault table: the game's board over real HTTP against our service in each of its
+# fault modes, with the longest frame and the board rows checked.
+add_executable(bench-network ${CMAKE_CURRENT_LIST_DIR}/bench_network.cpp)
+target_link_libraries(bench-network PRIVATE tavik_app tavik_scoreboard)

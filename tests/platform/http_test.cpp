@@ -85,7 +85,8 @@ TEST(Http, EveryFaultOfTheServiceEndsAsAReplyTheReaderLeavesAlone) {
     Fault fault;
     int status;
   };
-  const Case cases[] = {{Fault::refuse, 0}, {Fault::error, 500}, {Fault::garbage, 200}, {Fault::stall, 0}};
+  // A well-formed listing of 1 MiB is over the reply cap: a failed transfer.
+  const Case cases[] = {{Fault::refuse, 0}, {Fault::error, 500}, {Fault::garbage, 200}, {Fault::stall, 0}, {Fault::huge, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     LocalScoreboard board(c.fault);
@@ -134,6 +135,17 @@ TEST(Http, RepliesArriveInTheOrderTheyComplete) {
   EXPECT_EQ(got[0].request, second);
   EXPECT_EQ(got[1].request, first);
   EXPECT_EQ(got[1].status, 200);
+
+  // A service that answers requests sent close together last first.
+  LocalScoreboard reversing(Fault::reverse, 300);
+  ASSERT_TRUE(reversing.ok());
+  first = http.post(board_listing_url(reversing.base(), tag));
+  second = http.post(board_listing_url(reversing.base(), tag));
+  got = wait_for_replies(http, 2);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].request, second);
+  EXPECT_EQ(got[1].request, first);
+  for (const HttpReply& r : got) EXPECT_EQ(r.status, 200);
 }
 
 TEST(Http, ReplyOverTheSizeCapAndPostsOverTheInFlightCapFail) {

@@ -21,7 +21,7 @@ const char* usage =
     "  --port N        port to listen on (default 8765; 0 picks a free one)\n"
     "  --address A     IPv4 address to listen on (default 127.0.0.1)\n"
     "  --db FILE       SQLite file of the rows (default scoreboard.sqlite; :memory: keeps nothing)\n"
-    "  --fault MODE    misbehave for tests: refuse, stall, slow, garbage, error\n"
+    "  --fault MODE    misbehave for tests: refuse, stall, slow, garbage, error, reverse, huge\n"
     "  --delay MS      how long a slow service takes to answer (default 1500)\n";
 
 }  // namespace

@@ -77,6 +77,8 @@ std::optional<Fault> fault_from_name(const std::string& n) {
   if (n == "slow") return Fault::slow;
   if (n == "garbage") return Fault::garbage;
   if (n == "error") return Fault::error;
+  if (n == "reverse") return Fault::reverse;
+  if (n == "huge") return Fault::huge;
   return std::nullopt;
 }
 
@@ -269,6 +271,10 @@ void Server::answer(Connection& c, const Response& r) {
   if (options_.fault == Fault::error) {
     status = 500;
     body = json{{"error", "the service is failing on purpose"}}.dump();
+  } else if (options_.fault == Fault::huge && status == 200) {
+    // A well-formed listing of 1 MiB: one row whose name fills it.
+    json rows = json::array({json{{"player", std::string(1 << 20, 'x')}, {"score", 1}}});
+    body = json{{"board", "huge"}, {"rows", rows}}.dump();
   } else if (options_.fault == Fault::garbage) {
     status = 200;
     static const char junk[] = "{\"rows\":[{\"player\":\"x\",\"sc\x01\xff\xfe<html>";
@@ -333,10 +339,14 @@ void Server::read_from(Connection& c) {
     return;
   }
   Response resp = handle(r);
-  if (options_.fault == Fault::slow) {
+  // A reversing service answers each of four requests in a row sooner than the one before, so
+  // requests sent close together come back last first.
+  int delay = options_.fault == Fault::slow ? options_.delay_ms : 0;
+  if (options_.fault == Fault::reverse) delay = options_.delay_ms * (4 - answered_++ % 4) / 4;
+  if (delay > 0) {
     c.answered = true;
     c.pending = resp;
-    c.due = Clock::now() + std::chrono::milliseconds(options_.delay_ms);
+    c.due = Clock::now() + std::chrono::milliseconds(delay);
     return;
   }
   answer(c, resp);

@@ -10,7 +10,7 @@
 // copes with a service that is down, stalls, is slow, talks nonsense or fails.
 namespace tavik::scoreboard {
 
-enum class Fault { none, refuse, stall, slow, garbage, error };
+enum class Fault { none, refuse, stall, slow, garbage, error, reverse, huge };
 std::optional<Fault> fault_from_name(const std::string& name);
 
 struct ServerOptions {
@@ -18,7 +18,7 @@ struct ServerOptions {
   int port = 0;                        // 0: a free port, chosen by the system
   std::string db = ":memory:";         // SQLite file; ":memory:" keeps nothing
   Fault fault = Fault::none;
-  int delay_ms = 1500;  // how long a slow service takes to answer
+  int delay_ms = 1500;  // how long a slow service takes to answer; a reversing one, its first request
 };
 
 // One request as the service sees it.
@@ -64,6 +64,7 @@ class Server {
   int listener_ = -1;
   int port_ = 0;
   Board* board_ = nullptr;
+  int answered_ = 0;  // requests answered so far, for the reversing service
   std::vector<Connection*> connections_;
 };
 
