@@ -15,6 +15,8 @@
 #include "online/high_score.h"
 #include "platform/curl_http.h"
 #include "tests/platform/scoreboard_fixture.h"
+#include "online/save_game.h"
+#include "tests/frontend/shop_world.h"
 #include "tests/online/online_world.h"
 
 namespace tavik::test {
@@ -24,11 +26,37 @@ using K = Kind;
 
 constexpr double roll_x = 560, roll_y = 520;  // inside the roll button placed at (530, 484)
 
-struct Mends : OnlineWorld {
+struct Mends : ShopWorld {
+  HandHttp http;
+  RecordingUrls urls;
+  KeptTrace trace;
+  std::unique_ptr<ScriptedDialogs> dialogs = std::make_unique<ScriptedDialogs>(std::vector<std::string>{});
+  ScriptedSocial social{{}};
+
   Mends() {
     for (Kind k : KindSet(Group::ride)) reg.edit(k).box = Box{0, 0, 90, 80};
   }
-  // A run room holding `placed`, with ground under the runner's x from -400 to 1000.
+  void answers(std::vector<std::string> a) { dialogs = std::make_unique<ScriptedDialogs>(std::move(a)); }
+  // A run room holding `placed`, with every outside service recorded and the trace kept.
+  World& open(std::vector<Placement> placed = {}) {
+    rooms[static_cast<size_t>(Room::room0)].placed = std::move(placed);
+    Services s;
+    s.audio = &audio;
+    s.ads = &ads;
+    s.canvas = &canvas;
+    s.http = &http;
+    s.urls = &urls;
+    s.dialogs = dialogs.get();
+    s.social = &social;
+    s.scoreboard_base = "http://127.0.0.1:9";
+    canvas.view_left = run_view_left;
+    world = std::make_unique<World>(reg, rooms, s, &images);
+    world->trace = &trace;
+    world->start(Room::room0);
+    world->state.s = 30;
+    return *world;
+  }
+  // The same, with ground under the runner's x from -400 to 1000.
   World& run_room(std::vector<Placement> placed = {}) {
     open(std::move(placed));
     for (double x = -400; x <= 1000; x += 220) lay_pair(x);
@@ -40,7 +68,7 @@ struct Mends : OnlineWorld {
     Services s;
     s.audio = &audio;
     s.ads = &ads;
-    world = std::make_unique<World>(reg, rooms, s);
+    world = std::make_unique<World>(reg, rooms, s, &images);
     world->trace = &trace;
     world->startup_target = target;
     world->start();
@@ -49,6 +77,10 @@ struct Mends : OnlineWorld {
   void go(Room r) {
     w().go_to_room(r);
     frame();
+  }
+  void frame_with_replies(const char* touch = "none", double x = 0, double y = 0) {
+    world->deliver_replies();
+    frame(touch, x, y);
   }
   int all(Kind k) const { return awake(k) + frozen(k); }
 };
@@ -77,6 +109,50 @@ TEST_F(Mends, AReleaseDuringAFreezeLeavesNoRollHeldAfterwards) {
   EXPECT_TRUE(w().exists(K::monkey));
 }
 
+TEST_F(Mends, ARunnerLaidDuringARopeOrBoatRideLeavesNoSecondRunnerOfItsCharacter) {
+  for (auto [ride, y] : {std::pair{K::monkeypole1, 80.0}, std::pair{K::monkeyboat, 530.0}}) {
+    run_room();
+    w().spawn(ride, 150, y);
+    frame();
+    w().spawn(K::monkey, 0, 449);  // as the Run button or a resume lays one
+    frame();
+    EXPECT_EQ(w().count(K::monkey), 0) << kind_name(ride);
+    EXPECT_TRUE(w().exists(ride)) << kind_name(ride);
+  }
+}
+
+TEST_F(Mends, DurationLevelsStopAtFourAndNoRideIsEndless) {
+  // The duration page sells no fifth level: the click plays, and nothing else happens.
+  open_shop(100000);
+  tap_in(duration_page_areas[0]);
+  ASSERT_TRUE(w().exists(K::boostertime));
+  const DurationSlot& slot = duration_slots[0];
+  w().state.*slot.level = 4;
+  audio.calls.clear();
+  tap_in(slot.area);
+  EXPECT_EQ(w().state.*slot.level, 4);
+  EXPECT_EQ(w().state.score, 100000);
+  EXPECT_EQ(heard("play upgrade_buttons"), 1);
+  for (Kind mark : level_marks) EXPECT_FALSE(w().exists(mark)) << kind_name(mark);
+  // A level set above 4 times the ride like level 4.
+  auto lifetime = [&](int level) {
+    run_room();
+    w().state.fortime5 = level;
+    w().spawn(K::glidermonkey_ride, 0, 300);
+    int frames_lived = 0;
+    while (w().exists(K::glidermonkey_ride) && frames_lived < 5000) {
+      frame();
+      ++frames_lived;
+    }
+    return frames_lived;
+  };
+  const int at_four = lifetime(4);
+  EXPECT_GT(at_four, lifetime(3));
+  EXPECT_LT(at_four, 5000);
+  EXPECT_EQ(lifetime(9), at_four);
+  EXPECT_EQ(lifetime(1000000), at_four);
+}
+
 TEST_F(Mends, EnteringARunRoomForgetsTheRidesAndEffectsOfTheRoomLeft) {
   launch(Room::menu);
   for (const Item& it : items) w().state.*(it.active) = w().state.*(it.engaged) = 1;
@@ -102,6 +178,30 @@ TEST_F(Mends, ABananaUnderAMagnetFlagWithNoMagnetAwakeScrollsOn) {
   w().freeze_kind(K::magnet1_effect);
   frame();
   EXPECT_DOUBLE_EQ(banana->x, 700 - 28);
+}
+
+TEST_F(Mends, AnItemButtonThatCanStartNothingKeepsItsUnitAndLoopsNoSound) {
+  for (size_t i = 0; i < item_uses.size(); ++i) {
+    const ItemUse& use = item_uses[i];
+    const bool effect = use.item->effect != no_kind;
+    // An effect with no marked character to follow; a ride with no character on the screen.
+    open_room(effect ? std::vector<Placement>{{K::monkey, 0, 450}} : std::vector<Placement>{});
+    w().state.*(use.item->stock) = 1;
+    w().spawn(use.item->button, shop_items[i].button.x, shop_items[i].button.y);
+    audio.calls.clear();
+    spawns.spawns.clear();
+    tap_on(use.item->button);
+    EXPECT_EQ(w().state.*(use.item->stock), 1) << use.item->name;
+    EXPECT_EQ(heard(std::string("loop ") + sound_name(use.item->sound)), 0) << use.item->name;
+    EXPECT_TRUE(spawns.spawns.empty()) << use.item->name;
+  }
+  // The same press with a runner on the screen spends its unit: the presses above were heard.
+  open_room({{K::road, 0, 575}, {K::road1, 0, 515}, {K::monkey, 0, 450}});
+  w().state.d = 1;
+  w().state.*(item_uses[3].item->stock) = 1;
+  w().spawn(item_uses[3].item->button, shop_items[3].button.x, shop_items[3].button.y);
+  tap_on(item_uses[3].item->button);
+  EXPECT_EQ(w().state.*(item_uses[3].item->stock), 0);
 }
 
 TEST_F(Mends, AnEntryGateTouchedFrameAfterFrameRunsOneSpawner) {
@@ -132,6 +232,16 @@ TEST_F(Mends, AnExitGateNobodyTouchesStillWakesTheLevelAndEndsTheStage) {
   EXPECT_EQ(all(K::creater1), 0);
   EXPECT_EQ(w().state.speed, 0);
   EXPECT_EQ(w().state.v1, 1) << "the theme still moves on";
+}
+
+TEST_F(Mends, ARunAfterADeathInABonusStageStreamsNoBonusRoadIntoTheNewRun) {
+  open_shop(0, {{K::creater1, 0, 0}, {K::bar6, 900, 300}});
+  ASSERT_EQ(frozen(K::creater1), 1);
+  tap_on(K::run);
+  EXPECT_FALSE(w().exists(K::creater1));
+  frames(40);
+  EXPECT_FALSE(w().exists(K::road7a));
+  EXPECT_FALSE(w().exists(K::banana1));
 }
 
 TEST_F(Mends, SnowFlakesLeaveOnceBelowTheView) {
@@ -253,14 +363,52 @@ TEST_F(Mends, TheScoreFileKeepsOneLinePerValueAndAnEmptyListIsNoFault) {
   std::filesystem::remove(path);
 }
 
-TEST_F(Mends, TheChasersPropAndAnEntryGateLeftBehindLeaveThePast) {
+// The platform's file dialogs answered with one name, the files themselves real.
+class OneName : public SaveFiles {
+ public:
+  std::string name;
+  std::string save_dialog(const std::string&, const std::string&) override { return name; }
+  std::string open_dialog(const std::string&, const std::string&) override { return name; }
+  bool file_exists(const std::string& path) override { return std::filesystem::exists(path); }
+};
+
+TEST_F(Mends, SavedGamesKeepTheirNameAndALoadedSnapshotWithAFaultChangesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "mends-saves";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  run_room({{K::banana, 500, 300}});
+  w().state.score = 77;
+  OneName files;
+  // Names shorter than the extension, and one that already ends with it.
+  for (const char* name : {"a", "ab.sav", "v"}) {
+    files.name = (dir / name).string();
+    EXPECT_TRUE(saveload(w(), files, 0, ".sav")) << name;
+  }
+  std::vector<std::string> written;
+  for (auto& e : fs::directory_iterator(dir)) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"a.sav", "ab.sav", "v.sav"})) << "one extension, no temporary file left";
+  // A snapshot cut short or of a later version is refused whole.
+  const std::string good = game_snapshot(w());
+  for (const std::string& bad : {good.substr(0, good.size() - 40), std::string("{\"game\":\"tavik-run game\",\"version\":2}")}) {
+    std::string error;
+    EXPECT_FALSE(restore_game_snapshot(w(), bad, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(game_snapshot(w()), good);
+  }
+  fs::remove_all(dir);
+}
+
+TEST_F(Mends, ThePropThePickupsAndAnEntryGateLeftBehindLeaveThePast) {
   run_room();
-  w().spawn(K::dragonstage, 0, 300);
+  const Kind scrolling[] = {K::dragonstage, K::monkeypole, K::zx_pickup, K::booster_pickup};
+  for (Kind k : scrolling) w().spawn(k, 0, 300);
   Entity* waiting = w().spawn(K::bar1, 0, 220);
   waiting->timer[0] = 500;  // touched: its stage waits for the exit gate
   w().spawn(K::bar1, 0, 220);
-  frames(80);
-  EXPECT_FALSE(w().exists(K::dragonstage));
+  frames(100);
+  for (Kind k : scrolling) EXPECT_FALSE(w().exists(k)) << kind_name(k);
   EXPECT_EQ(w().count(K::bar1), 1) << "only the gate whose stage is waiting stays";
   frames(500);
   EXPECT_TRUE(w().exists(K::bar6)) << "the waiting stage still gets its exit gate";
