@@ -124,17 +124,22 @@ TEST(Http, NoCallWaitsForAStalledService) {
   EXPECT_EQ(http.in_flight(), 1);
 }
 
+// The first request's service is held until the second's reply has come: the replies come in
+// the order the transfers completed, not in the order they were posted.
 TEST(Http, RepliesArriveInTheOrderTheyComplete) {
-  LocalScoreboard slow(Fault::slow, 300), fast;
-  ASSERT_TRUE(slow.ok() && fast.ok());
+  LocalScoreboard held(Fault::none, 0, true), fast;
+  ASSERT_TRUE(held.ok() && fast.ok());
   CurlHttp http;
-  int first = http.post(board_listing_url(slow.base(), tag));
+  int first = http.post(board_listing_url(held.base(), tag));
   int second = http.post(board_listing_url(fast.base(), tag));
-  auto got = wait_for_replies(http, 2);
-  ASSERT_EQ(got.size(), 2u);
+  auto got = wait_for_replies(http, 1);
+  ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].request, second);
-  EXPECT_EQ(got[1].request, first);
-  EXPECT_EQ(got[1].status, 200);
+  held.serve();
+  got = wait_for_replies(http, 1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].request, first);
+  EXPECT_EQ(got[0].status, 200);
 
   // A service that answers requests sent close together last first.
   LocalScoreboard reversing(Fault::reverse, 300);

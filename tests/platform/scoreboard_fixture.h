@@ -9,17 +9,21 @@
 
 namespace tavik::testing {
 
-// Our scoreboard service on a free loopback port, served from a thread for one test.
+// Our scoreboard service on a free loopback port, served from a thread for one test. A held
+// service listens (a client connects and sends) but reads and answers nothing until serve().
 class LocalScoreboard {
  public:
-  explicit LocalScoreboard(scoreboard::Fault fault = scoreboard::Fault::none, int delay_ms = 1500) {
+  explicit LocalScoreboard(scoreboard::Fault fault = scoreboard::Fault::none, int delay_ms = 1500, bool held = false) {
     scoreboard::ServerOptions o;
     o.fault = fault;
     o.delay_ms = delay_ms;
     std::string error;
     ok_ = server_.start(o, error);
     error_ = error;
-    if (ok_) thread_ = std::thread([this] { server_.run(stop_); });
+    if (!held) serve();
+  }
+  void serve() {
+    if (ok_ && !thread_.joinable()) thread_ = std::thread([this] { server_.run(stop_); });
   }
   ~LocalScoreboard() {
     stop_ = true;
