@@ -95,7 +95,8 @@ as fast as it can, deterministically.
   --help                print this text
 
 Exit status: 0 on a normal end; 2 on bad arguments or a bad input file; 3 on a missing or
-broken asset; 4 when a trace, a state dump or a picture cannot be written.
+broken asset; 4 when a trace, a state dump or a picture cannot be written; 1 when SDL, the
+window or the drawing surface cannot be started.
 )";
 }
 
