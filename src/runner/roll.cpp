@@ -32,8 +32,12 @@ void roll_create(World& w, Entity& self) {
   loop_if_on(w, Sound::booster_no_loop);
 }
 
+// A runner of the character laid while it rolls (by a resume or a Run after a pause that caught
+// the roll) would make two of one character once the roll hands over: it goes at the roll's next
+// step, as during the rides.
 void roll_step(World& w, Entity& self) {
   const RollRow& row = w.row<RollRow>(self);
+  w.destroy_all(row.ch->normal);
   if (w.state.swipe == 0) {
     w.destroy_entity(self);
     w.spawn(row.ch->normal, self.x, 450);

@@ -153,6 +153,37 @@ TEST_F(Mends, DurationLevelsStopAtFourAndNoRideIsEndless) {
   EXPECT_EQ(lifetime(1000000), at_four);
 }
 
+TEST_F(Mends, ARollLetGoInThePauseTapsFrameComesBackAsOneRunner) {
+  // The touch leaves the roll button and comes down on the pause button within one frame, so the
+  // pause finds the roll form; back in play, the roll hands over while a runner is laid for it.
+  struct Way {
+    const char* name;
+    std::vector<std::pair<double, double>> taps;
+  };
+  const Way ways[] = {{"resume", {{197, 400}}}, {"shop and Run", {{-30, 480}, {420, 550}}}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    run_room({{K::swipe_button, 530, 484}, {K::pause, 612, 25}});
+    w().spawn(K::monkey, 0, 449);
+    frames(3);
+    frame("down", roll_x, roll_y);
+    ASSERT_TRUE(w().exists(K::revolve));
+    PointerInput lifted_and_down;
+    lifted_and_down.released = lifted_and_down.pressed = lifted_and_down.down = true;
+    lifted_and_down.x = 620 - w().view_left();
+    lifted_and_down.y = 35;
+    w().frame(lifted_and_down);
+    frame("up", 620, 35);
+    ASSERT_TRUE(w().exists(K::settings));
+    for (auto [x, y] : way.taps) tap(x, y);
+    ASSERT_FALSE(w().exists(K::settings));
+    ASSERT_FALSE(w().exists(K::powerups));
+    frames(5);
+    EXPECT_EQ(w().count(K::monkey), 1);
+    EXPECT_FALSE(w().exists(K::revolve));
+  }
+}
+
 TEST_F(Mends, EnteringARunRoomForgetsTheRidesAndEffectsOfTheRoomLeft) {
   launch(Room::menu);
   for (const Item& it : items) w().state.*(it.active) = w().state.*(it.engaged) = 1;
