@@ -35,6 +35,16 @@ TEST_F(ExitScreen, BackOpensOneScreenOverTheViewOfAnyRoom) {
   }
 }
 
+// The menu's settings overlay freezes nothing: Back opens the screen over it.
+TEST_F(ExitScreen, BackOpensTheScreenOverTheMenusSettings) {
+  open({{K::backspace, 0, 0}, {K::settings2, 200, 0}}, Room::menu);
+  frame();
+  back();
+  ASSERT_EQ(opened(), 1);
+  EXPECT_EQ(w().first_of(K::exit)->x, 0);
+  EXPECT_EQ(awake(K::settings2), 0) << "frozen under the screen";
+}
+
 TEST_F(ExitScreen, BackDoesNothingWhileTheWorldIsFrozen) {
   // A fall below the screen freezes the world and opens the revive offer; its close opens the
   // game-over screen over the same frozen world.
