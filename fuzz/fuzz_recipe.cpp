@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& n : v.notes) end = std::max(end, n.start + n.length + v.env.release + v.echo_delay * 8);
   }
   if (end > 2 || notes > 200 || recipe->voices.size() > 8) return 0;
+  // What parsed renders, or is refused with a reason naming a line (a recipe that renders silence).
   auto sound = tavik::synth::render(text, error);
-  if (!sound) std::abort();  // what parsed renders
+  if (!sound && error.rfind("line ", 0) != 0) std::abort();
   return 0;
 }

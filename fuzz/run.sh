@@ -12,7 +12,7 @@ shift || true
 build=${TAVIK_FUZZ_BUILD:-build-fuzz}
 jobs=${TAVIK_FUZZ_JOBS:-1}
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(command_line input_script level manifest recipe board_reply ini)
+[ ${#names[@]} -gt 0 ] || names=(command_line input_script level manifest recipe board_reply ini snapshot)
 
 # Seeds: every input the game really reads, copied fresh so a changed file is always among them.
 seed() {
@@ -51,6 +51,10 @@ ARGS
     ini)
       printf '[Save]\nhighscore_value(1)=412\nhighscore_name(1)=Ann B\n\n[Other]\nkey = value\n; a comment\n' > "$dir/score.ini"
       printf '[Save]\r\nhighscore_name(1)=x\r\n[Save]\r\nhighscore_name(1)=y\r\n' > "$dir/twice.ini"
+      ;;
+    snapshot)
+      # Snapshots of real games in the run rooms and a menu, written by the fuzzer itself.
+      TAVIK_FUZZ_WRITE_SEEDS="$dir" "$build/fuzz-snapshot" -runs=0 > /dev/null 2>&1
       ;;
     *) echo "fuzz/run.sh: no fuzzer named $name" >&2; return 2 ;;
   esac
