@@ -322,7 +322,9 @@ Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frame
       const bool diving = seed % 3 != 1;
       // A diver's first run starts at a chunk of its seed's choosing, or just before the random
       // pass, as `--set secondtime=...` would: the level's later chunks get played too.
-      const int chunk = static_cast<int>(seed / 3 % (level::chunk_count + 1)) + 1;
+      // Four in fourteen start at the first chunk, so some runs see every theme in turn.
+      const int bucket = static_cast<int>(seed / 3 % 14);
+      const int chunk = bucket < 4 ? 1 : bucket - 2;
       const int clock = chunk > level::chunk_count ? level::last_time - 50 : level::start_of(chunk) - 50;
       w->start(Room::startup, [&] {
         if (diving && fig.launches == 1) w->state.secondtime = clock;
