@@ -20,6 +20,10 @@
 # pause.png       the pause overlay over the run; pause_muted.png with the sound switched off
 # credits.png     the credits from the pause overlay, with their close button
 # settings.png    the menu's settings overlay; settings_muted.png the same while muted
+# bonus.png       the bonus stage of chunk 1 with a grid of bonus bananas; bonus_exit.png its exit gate
+# glider.png, bird.png, rope.png   the glider, bird and rope rides taken from the level's pickups
+# exit.png        the exit screen opened by Back in a run
+# menu.png, menu1.png, menu2.png   the three menus; dance.png the first character's dance
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/out/screens}
@@ -86,6 +90,31 @@ EOF
 "$bin" --headless --room room0 --frames 460 --input "$tmp/shop.txt" --set score=5000 \
   --screenshot 325:"$out/shop1.png" --screenshot 335:"$out/shop2.png" --screenshot 345:"$out/shop3.png" \
   --screenshot 370:"$out/characters.png" --screenshot 405:"$out/durations.png" --screenshot 458:"$out/booster.png"
+
+# The bonus stage at the end of chunk 1: the runner meets the entry gate on its own.
+"$bin" --headless --room room0 --frames 400 --set secondtime=5500 \
+  --screenshot 170:"$out/bonus.png" --screenshot 390:"$out/bonus_exit.png"
+
+# Rides from the level's pickups, each taken by one timely jump.
+printf '60 down 300 300\n68 up\n' >"$tmp/glider.txt"
+"$bin" --headless --room room0 --frames 110 --set secondtime=15950 --input "$tmp/glider.txt" \
+  --screenshot 105:"$out/glider.png"
+printf '67 down 300 300\n83 up\n' >"$tmp/bird.txt"
+"$bin" --headless --room room0 --frames 150 --set secondtime=34800 --input "$tmp/bird.txt" \
+  --screenshot 140:"$out/bird.png"
+printf '64 down 300 300\n80 up\n' >"$tmp/rope.txt"
+"$bin" --headless --room room0 --frames 180 --set secondtime=57700 --input "$tmp/rope.txt" \
+  --screenshot 170:"$out/rope.png"
+
+# Back in a run opens the exit screen over the frozen run.
+printf '100 back\n' >"$tmp/back.txt"
+"$bin" --headless --room room0 --frames 110 --input "$tmp/back.txt" --screenshot 105:"$out/exit.png"
+
+# The menus of the three characters, and the first character's dance.
+for m in menu menu1 menu2; do
+  "$bin" --headless --room $m --frames 40 --screenshot 40:"$out/$m.png"
+done
+"$bin" --headless --room gangnam --frames 40 --screenshot 40:"$out/dance.png"
 
 # The help card: three pictures at 0.05 a frame, so the third (the jump) shows from frame 40.
 "$bin" --headless --room rhelp --frames 50 --screenshot 45:"$out/help.png"
