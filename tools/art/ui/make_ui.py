@@ -743,8 +743,8 @@ def help_screen():
             else:
                 c.append(poly(star_pts(bx, 400 - (k % 2) * 22, 12, 5), "#fff39a", 2, 0.9))
         c.append(monkey(d, 1, 0.42, {"al": (-60, -40), "ar": (60, 40), "ll": (-30, 20), "lr": (30, -20)}, 620 + fr * 14, 468))
-        # play hot spot 622..680 x 110..164
-        c.append(rect(440, 96, 262, 82, 20, "#1d120a", SW, 0.8))
+        # play hot spot 622..680 x 110..164: only the round button is drawn as a button; its caption
+        # stands beside it on the sky, so no tap on the words misses
         pulse = (0, 2, 4)[fr]
         c.append(round_button(d, 651, 136, 24 + pulse / 2, GREEN) + play_icon(d, 654, 136, 0.42))
         d.frame(fr, "".join(c))
@@ -759,7 +759,7 @@ def help_screen():
     cap(FE, "help1", 672, 262, "Bananas", 26, "font0", "ffe14d")
     cap(FE, "help1", 672, 500, "Grab bananas", 20, "font0", "ffffff")
     cap(FE, "help1", 672, 522, "to shop items", 20, "font0", "ffffff")
-    cap(FE, "help1", 536, 122, "Let's go!", 28, "font1", "ffffff")
+    cap(FE, "help1", 536, 122, "Let's go!", 28, "font1", "3b2412", shadow_col="ffffff")
     AREAS["help1"] = [(622, 110, 680, 164)]
 
 
