@@ -44,13 +44,13 @@ class Spans : public Canvas {
   }
   void draw_text(Font, int, double, double, std::string_view) override {}
   void end_frame(int64_t) override {}
-  // The first screen column that no image named with `prefix` covers, or -1.
-  int first_gap(const std::string& prefix) const {
+  // The first screen column from `from` on that no image named with `prefix` covers, or -1.
+  int first_gap(const std::string& prefix, double from = 0) const {
     std::vector<std::pair<double, double>> s;
     for (auto& d : drawn)
       if (d.name.starts_with(prefix)) s.push_back({d.x1, d.x2});
     std::sort(s.begin(), s.end());
-    double covered = 0;
+    double covered = from;
     for (auto [a, b] : s) {
       if (a > covered) break;
       covered = std::max(covered, b);
@@ -344,21 +344,30 @@ TEST_F(Bonus, ADeathInAStageThenAReviveEndsTheStageWithOneSpawner) {
 
 // The level stands frozen and undrawn through a stage, so the backdrops alone are its picture:
 // from the first touch of the gate to the exit, every frame is covered from edge to edge.
-TEST_F(Bonus, TheBackdropsCoverTheWholeViewInEveryFrameOfAStage) {
+// The backdrops fill the view, and the bonus road runs unbroken from the runner out of the view's
+// right edge: it neither ends in mid-air nor jumps ahead as the spawner lays its next piece.
+TEST_F(Bonus, TheBackdropsAndTheBonusRoadCoverTheViewInEveryFrameOfAStage) {
   make_drawn();
   for (double x = -400; x <= 1000; x += 220) lay_pair(x);
   w().spawn(K::monkey, 0, 449);
   lay_gate(6);
-  int frames_seen = 0, gaps = 0;
+  int frames_seen = 0, gaps = 0, road_gaps = 0;
   while (!w().exists(K::creater1) && frames_seen++ < 10) frame();
   ASSERT_TRUE(w().exists(K::creater1));
+  frame();  // the spawner lays its first road pair
+  const double under_runner = 200 + 54;  // the right edge of the runner's box at x 0, on the screen
   for (int f = 0; f < 400 && w().exists(K::creater1); ++f) {
     const int gap = spans->first_gap("sbg");
     if (gap >= 0 && ++gaps <= 3) ADD_FAILURE() << "stage frame " << f << " shows no backdrop from x " << gap;
+    for (const char* road : {"road7a", "road7"}) {
+      const int end = spans->first_gap(road, under_runner);
+      if (end >= 0 && ++road_gaps <= 3) ADD_FAILURE() << "stage frame " << f << ": " << road << " ends at x " << end;
+    }
     frame();
   }
   EXPECT_FALSE(w().exists(K::creater1)) << "the runner met the exit gate";
   EXPECT_EQ(gaps, 0);
+  EXPECT_EQ(road_gaps, 0);
 }
 
 }  // namespace

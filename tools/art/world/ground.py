@@ -208,16 +208,24 @@ def ground_piece(theme, upper):
 
 BONUS_REACH = 7 * P  # how far left of its position a bonus road piece reaches
 BONUS_DROP = 20      # the bonus road is laid 20 px above the level's ground and drawn level with it
+# How far right of the usual 240 px a bonus road piece reaches. The spawner lays a piece at x 250
+# every 10 frames (140 px of scrolling), so the newest piece's end lies between x 350 and 490 with
+# the usual width; 308 px more carry it past the view's right edge (x 640) in every frame, and the
+# road runs out of the screen instead of ending in mid-air and jumping ahead every 10 frames.
+BONUS_AHEAD = 11 * P
 
 
-def wide_piece(theme, upper, reach):
-    """A ground piece drawn `reach` px further to the left: the piece twice, the copies a whole
-    number of repeats apart so the join does not show."""
+def wide_piece(theme, upper, reach, ahead=0):
+    """A ground piece drawn `reach` px further to the left and `ahead` px further to the right: the
+    piece repeated, the copies a whole number of repeats apart so the joins do not show."""
     piece = ground_piece(theme, upper)
-    doc = Doc(W + reach, H)
+    doc = Doc(W + reach + ahead, H)
     doc.defs = piece.defs
     body = "".join(piece.body)
-    doc.add(f"<g>{body}</g>", f'<g transform="translate({reach} 0)">{body}</g>')
+    offsets = [0, reach]
+    while offsets[-1] + W < W + reach + ahead:
+        offsets.append(min(offsets[-1] + 224, reach + ahead))
+    doc.add(*[f'<g transform="translate({o} 0)">{body}</g>' for o in offsets])
     return doc
 
 

@@ -32,11 +32,14 @@ def build():
         emit(low[th], ground.ground_piece(th, False), (0, 0, 240, 60))
     # The bonus road reaches 196 px left of where it is laid, so the first piece of a stage lies
     # under the runner at once (the upper piece's box reaches as far), and it is drawn 20 px below
-    # where it is laid, level with the level's ground, so a runner goes on at the same height.
-    emit(up[7], ground.wide_piece(7, True, ground.BONUS_REACH), (0, 0, 240 + ground.BONUS_REACH, 60),
-         origin=(ground.BONUS_REACH, -ground.BONUS_DROP))
-    emit(low[7], ground.wide_piece(7, False, ground.BONUS_REACH), (ground.BONUS_REACH, 0, 240 + ground.BONUS_REACH, 60),
-         origin=(ground.BONUS_REACH, -ground.BONUS_DROP))
+    # where it is laid, level with the level's ground, so a runner goes on at the same height. It
+    # also reaches past the view's right edge, its box as far as its picture: what is drawn as
+    # road after a stage is road to stand on.
+    reach, ahead = ground.BONUS_REACH, ground.BONUS_AHEAD
+    emit(up[7], ground.wide_piece(7, True, reach, ahead), (0, 0, 240 + reach + ahead, 60),
+         origin=(reach, -ground.BONUS_DROP))
+    emit(low[7], ground.wide_piece(7, False, reach, ahead), (reach, 0, 240 + reach + ahead, 60),
+         origin=(reach, -ground.BONUS_DROP))
     for th in range(1, 7):
         # The ledge's surface is 15 px above the row's y, where enemies laid 80 px above the row stand.
         emit(f"path{th}", ground.platform(th), (0, 0, 104, 24), origin=(0, 15))
