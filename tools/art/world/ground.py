@@ -328,16 +328,11 @@ def rod1():
 
 
 def rod2():
-    """A stone buried in the soil with roots round it, drawn in the earth's own shadow: in the ground
-    it is a darker patch, and where the piece that laid it ends in a pit it fades into the dark of
-    the drop instead of hanging there."""
+    """Drawn empty. A `road` lays it 200 px behind itself, where the ground it belongs to often has
+    not begun yet: at the start of every run and before every stretch after a pit it would hang in
+    the drop, so it shows nothing anywhere (the ground pieces carry their own stones and roots)."""
     doc = Doc(56, 40)
-    out = []
-    out.append(path("M4,30 Q2,14 16,7 Q30,1 44,8 Q54,16 52,30 Q46,38 28,38 Q10,38 4,30 Z",
-                    fill="#140a04", stroke=None, op=0.18))
-    out.append(path("M9,27 Q8,16 18,11 Q29,7 40,12 Q47,18 46,27", stroke="#140a04", sw=2.2, op=0.35))
-    out.append(path("M2,6 C10,12 14,6 20,14 M36,4 C40,10 48,8 54,16", stroke="#140a04", sw=2, op=0.3))
-    doc.frame(0, "".join(out))
+    doc.frame(0, rect(0, 0, 56, 40, "#ffffff", stroke=None, op=0))
     return doc
 
 
@@ -359,13 +354,7 @@ def bar_vines():
 
 
 def bar4():
-    """Tangled roots in the soil just under the grass, in the earth's own shadow (see rod2)."""
+    """Drawn empty, like rod2: a `road` lays it 400 px behind itself, as often over the drop."""
     doc = Doc(70, 36)
-    out = []
-    out.append(path("M4,4 C14,14 20,8 28,18 S44,30 52,24 S62,14 68,20", stroke="#140a04", sw=3.5, op=0.26))
-    out.append(path("M20,6 C24,16 18,22 24,32", stroke="#140a04", sw=2.6, op=0.24))
-    out.append(path("M48,4 C46,12 54,16 50,26", stroke="#140a04", sw=2.2, op=0.24))
-    out.append(ellipse(38, 14, 7, 5, "#140a04", stroke=None, op=0.25))
-    out.append(ellipse(12, 24, 5, 3.5, "#140a04", stroke=None, op=0.22))
-    doc.frame(0, "".join(out))
+    doc.frame(0, rect(0, 0, 70, 36, "#ffffff", stroke=None, op=0))
     return doc
