@@ -28,6 +28,7 @@
 #include "app/assembly.h"
 #include "app/game.h"
 #include "director/chunks.h"
+#include "model/items.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 
@@ -141,7 +142,8 @@ constexpr Style diver{"diver", 2000000, 200000, 400, 400, 150, 1000};
 
 class Player {
  public:
-  Player(World& w, std::mt19937_64& rng, const Style& style) : w_(w), rng_(rng), st_(style) {}
+  Player(World& w, std::mt19937_64& rng, const Style& style, const std::array<long, kind_count>& spawned)
+      : w_(w), rng_(rng), st_(style), spawned_(spawned) {}
 
   PointerInput next() {
     PointerInput in;
@@ -176,10 +178,12 @@ class Player {
       }
       if (Entity* roll = w_.first_of(Kind::swipe_button); roll && chance(st_.roll)) return tap_inside(*roll, in, 5 + rng_() % 40);
       if (chance(st_.item)) {
-        std::vector<Entity*> items;
+        // Buttons whose effect or rides have not been seen yet come up more often.
+        std::vector<Entity*> buttons;
         for (auto& e : w_.entities())
-          if (usable(*e) && in_group(e->kind, Group::item_button)) items.push_back(e.get());
-        if (!items.empty()) return tap_inside(*items[rng_() % items.size()], in, 1);
+          if (usable(*e) && in_group(e->kind, Group::item_button))
+            for (int copy = unseen(e->kind) ? 20 : 1; copy > 0; --copy) buttons.push_back(e.get());
+        if (!buttons.empty()) return tap_inside(*buttons[rng_() % buttons.size()], in, 1);
       }
       if (Entity* pause = w_.first_of(Kind::pause); pause && chance(st_.pause)) return tap_inside(*pause, in, 1);
       return in;
@@ -195,7 +199,10 @@ class Player {
       if (w_.state.score >= w_.state.s) return press(100 - w_.view_left(), 300, in, 1);
       return press(365 - w_.view_left(), 154, in, 1);  // too few bananas: close the offer
     }
-    if (w_.first_of(Kind::settings) && in_run_room() && !chance(3)) return press(260 - w_.view_left(), 340, in, 1);
+    if (w_.first_of(Kind::settings) && in_run_room()) {
+      if (chance(2)) return press(260 - w_.view_left(), 340, in, 1);  // resume
+      if (chance(2)) return press(-85 - w_.view_left(), 476, in, 1);  // the shop
+    }
     if (targets.empty()) return press_anywhere(in, 1);
     // The play buttons more often than the rest, so the menus lead on into the runs.
     for (size_t i = 0, n = targets.size(); i < n; ++i)
@@ -214,6 +221,16 @@ class Player {
     return r == Room::room0 || r == Room::room10 || r == Room::room11;
   }
   bool chance(unsigned one_in) { return rng_() % one_in == 0; }
+  // Whether anything the item of this button starts has never spawned so far.
+  bool unseen(Kind button) const {
+    for (const Item& it : items)
+      if (it.button == button) {
+        if (it.effect != no_kind && spawned_[static_cast<size_t>(it.effect)] == 0) return true;
+        for (Kind ride : it.rides)
+          if (ride != no_kind && spawned_[static_cast<size_t>(ride)] == 0) return true;
+      }
+    return false;
+  }
   bool pressable(Kind k) const {
     const KindDef& d = w_.def(k);
     return d.on_press || d.on_hold || d.on_release || d.on_press_anywhere;
@@ -280,6 +297,7 @@ class Player {
   World& w_;
   std::mt19937_64& rng_;
   const Style& st_;
+  const std::array<long, kind_count>& spawned_;  // this run's spawns so far
   Touch touch_;
   int hold_left_ = 0;
   bool jump_held_ = false;
@@ -329,7 +347,7 @@ Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frame
       w->start(Room::startup, [&] {
         if (diving && fig.launches == 1) w->state.secondtime = clock;
       });
-      Player player(*w, rng, diving ? diver : explorer);
+      Player player(*w, rng, diving ? diver : explorer, trace.spawned);
       while (done < frames && !w->quit_requested()) {
         // Bananas for revives and the shop, as a player with a long career has them.
         if (w->state.s < 100000000 && w->state.score < 2 * w->state.s + 3000) {
