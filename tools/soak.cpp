@@ -28,6 +28,7 @@
 #include "app/assembly.h"
 #include "app/game.h"
 #include "director/chunks.h"
+#include "director/director.h"
 #include "model/items.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
@@ -128,6 +129,7 @@ struct Figures {
   long peak_kib = 0;
   long top_ups = 0, launches = 0;
   int furthest = 0;  // the schedule clock's highest value: how deep into the level a run got
+  long random_pass = 0;  // frames played in the level's random pass
   std::vector<std::pair<long, std::pair<size_t, long>>> checkpoints;  // frame, (entities, KiB)
 };
 
@@ -340,9 +342,10 @@ Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frame
       const bool diving = seed % 3 != 1;
       // A diver's first run starts at a chunk of its seed's choosing, or just before the random
       // pass, as `--set secondtime=...` would: the level's later chunks get played too.
-      // Four in fourteen start at the first chunk, so some runs see every theme in turn.
-      const int bucket = static_cast<int>(seed / 3 % 14);
-      const int chunk = bucket < 4 ? 1 : bucket - 2;
+      // Four in sixteen start at the first chunk, so some runs see every theme in turn; three in
+      // sixteen just before the random pass.
+      const int bucket = static_cast<int>(seed / 3 % 16);
+      const int chunk = bucket < 4 ? 1 : std::min(bucket - 2, level::chunk_count + 1);
       const int clock = chunk > level::chunk_count ? level::last_time - 50 : level::start_of(chunk) - 50;
       w->start(Room::startup, [&] {
         if (diving && fig.launches == 1) w->state.secondtime = clock;
@@ -361,6 +364,7 @@ Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frame
           std::printf("%s\n", state_dump(*w).c_str());
         fig.peak_entities = std::max(fig.peak_entities, w->live_count());
         fig.furthest = std::max(fig.furthest, w->state.secondtime);
+        if (Entity* d = w->first_of(Kind::creater); d && d->fields<DirectorFields>().v == 1) ++fig.random_pass;
         if (done % checkpoint == 0) {
           long kib = resident_kib();
           fig.peak_kib = std::max(fig.peak_kib, kib);
@@ -419,7 +423,7 @@ int main(int argc, char** argv) {
   }
   std::array<long, kind_count> spawned{};
   Figures total;
-  int failures = 0;
+  int failures = 0, seeds_in_random_pass = 0;
   for (uint64_t seed = first; seed <= last; ++seed) {
     Figures fig;
     CountingTrace trace;
@@ -438,11 +442,13 @@ int main(int argc, char** argv) {
         ++failures;
       }
     }
-    std::printf("seed %llu: %ld frames, %ld launches, %ld top-ups, clock up to %d, peak %zu entities, peak %ld KiB, trace %016llx\n",
-                static_cast<unsigned long long>(seed), fig.frames, fig.launches, fig.top_ups, fig.furthest, fig.peak_entities, fig.peak_kib,
+    std::printf("seed %llu: %ld frames, %ld launches, %ld top-ups, clock up to %d, %ld frames in the random pass, peak %zu entities, peak %ld KiB, trace %016llx\n",
+                static_cast<unsigned long long>(seed), fig.frames, fig.launches, fig.top_ups, fig.furthest, fig.random_pass, fig.peak_entities, fig.peak_kib,
                 static_cast<unsigned long long>(a.hash));
     std::fflush(stdout);
     total.frames += fig.frames;
+    total.random_pass += fig.random_pass;
+    seeds_in_random_pass += fig.random_pass > 0;
     total.peak_entities = std::max(total.peak_entities, fig.peak_entities);
     total.peak_kib = std::max(total.peak_kib, fig.peak_kib);
   }
@@ -455,9 +461,9 @@ int main(int argc, char** argv) {
   std::printf("spawns by kind:");
   for (int k = 0; k < kind_count; ++k) std::printf(" %s=%ld", kind_name(static_cast<Kind>(k)), spawned[k]);
   std::printf("\n");
-  std::printf("total: %ld frames over seeds %llu-%llu, %d of %d kinds spawned, peak %zu entities, peak %ld KiB, %d failures\n",
-              total.frames, static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), reached, kind_count,
-              total.peak_entities, total.peak_kib, failures);
+  std::printf("total: %ld frames over seeds %llu-%llu, %ld in the random pass (%d seeds), %d of %d kinds spawned, peak %zu entities, peak %ld KiB, %d failures\n",
+              total.frames, static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), total.random_pass,
+              seeds_in_random_pass, reached, kind_count, total.peak_entities, total.peak_kib, failures);
   std::printf("never spawned:%s\n", never.c_str());
   return failures ? 1 : 0;
 }
