@@ -23,9 +23,15 @@ void counter_draw(World& w, Entity& self) {
 
 }  // namespace
 
+// Over the overlays' items: the promo tiles that the game-over screen lays stay on screen in a run
+// started by a character choice, and they must not hide the counters. The counters are awake only
+// in a running level, never under an open overlay, and they still print after the director has
+// set the text style.
+constexpr int counter_depth = depth::overlay_item - 50;
+
 void define_hud_kinds(Registry& r) {
-  r.define(Kind::score1, {.image = "score1", .depth = depth::hud, .data = &banana_count, .on_draw = counter_draw});
-  r.define(Kind::distance, {.image = "distance", .depth = depth::hud, .data = &distance_count, .on_draw = counter_draw});
+  r.define(Kind::score1, {.image = "score1", .depth = counter_depth, .data = &banana_count, .on_draw = counter_draw});
+  r.define(Kind::distance, {.image = "distance", .depth = counter_depth, .data = &distance_count, .on_draw = counter_draw});
 }
 
 }  // namespace tavik

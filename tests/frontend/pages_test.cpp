@@ -1,5 +1,6 @@
 // The shop's two other pages: the character page with its prices, arrows and the two kinds of
 // choice, and the duration page with its slots, marks and the top level.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/frontend/shop_world.h"
@@ -61,6 +62,37 @@ TEST_F(CharacterPage, TheSecondAndThirdCharactersCostTheirPriceEveryTime) {
   tap_on(K::arrow4);
   tap_character(2);
   EXPECT_EQ(w().state.score, 1000);
+}
+
+// A choice of character 2 from the shop of a game-over screen goes on with the run and leaves the
+// promo tiles and their labels on screen: the counters must show over them.
+TEST_F(CharacterPage, AfterAChoiceFromTheGameOverShopTheCountersShowOverThePromoTiles) {
+  open_room({{K::score1, -198, 72}, {K::distance, -128, 143}});
+  w().state.score = 1500;
+  w().freeze_all();
+  w().spawn(K::oops, 0, 0);
+  tap(420, 440);  // the game-over screen's shop area
+  ASSERT_TRUE(w().exists(K::powerups));
+  tap_in(character_page_areas[0]);
+  tap_on(K::arrow4);
+  tap_character(2);
+  ASSERT_FALSE(w().exists(K::chars));
+  frame();
+  const std::vector<ImageId>& drawn = canvas.images;
+  auto last_of = [&](std::initializer_list<Kind> kinds) {
+    int at = -1;
+    for (Kind k : kinds)
+      for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i] == images.find(kind_name(k))) at = std::max(at, static_cast<int>(i));
+    return at;
+  };
+  const int tiles = last_of({K::dunskart, K::harrowvint, K::lumbrisk, K::banana20_label});
+  ASSERT_GE(tiles, 0) << "the promo tiles stay";
+  for (Kind counter : {K::score1, K::distance}) {
+    const auto at = std::find(drawn.begin(), drawn.end(), images.find(kind_name(counter)));
+    ASSERT_NE(at, drawn.end()) << kind_name(counter);
+    EXPECT_GT(at - drawn.begin(), tiles) << kind_name(counter) << " drawn under a promo tile";
+  }
 }
 
 TEST_F(CharacterPage, TheFirstCharacterIsFreeAndStartsANewRunOnAClearedLevel) {

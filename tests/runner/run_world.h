@@ -17,7 +17,8 @@
 
 namespace tavik::test {
 
-// Keeps the texts that the draw phase prints, with their room position and style.
+// Keeps the texts that the draw phase prints, with their room position and style, and the images
+// it draws, in order.
 class TextCanvas : public Canvas {
  public:
   struct Text {
@@ -27,13 +28,17 @@ class TextCanvas : public Canvas {
     std::string text;
   };
   double view_left = 0;
-  void begin_frame(double) override { texts.clear(); }
-  void draw_image(ImageId, int, double, double) override {}
+  void begin_frame(double) override {
+    texts.clear();
+    images.clear();
+  }
+  void draw_image(ImageId id, int, double, double) override { images.push_back(id); }
   void draw_text(Font f, int colour, double sx, double sy, std::string_view text) override {
     texts.push_back({f, colour, sx + view_left, sy, std::string(text)});
   }
   void end_frame(int64_t) override {}
   std::vector<Text> texts;
+  std::vector<ImageId> images;  // in the order drawn
 };
 
 struct RunWorld : ::testing::Test {
