@@ -203,8 +203,9 @@ def gate(kind):
 
 
 def bunting():
-    """bar2: two golden poles with a swag of pennant flags (stands on the bonus road)."""
-    d = Doc(200, 200)
+    """bar2: two golden poles with a swag of pennant flags. Laid at y 300, its poles reach y 522, a
+    little into the bonus road and the level's ground, whose tops are at y 515."""
+    d = Doc(200, 222)
     gold = d.lin("#fff3a8", "#c07a16", 0, 0, 1, 0)
     o = ""
     o += path("M14,20 Q100,70 186,20", stroke=OL, sw=3)
@@ -216,10 +217,10 @@ def bunting():
         (x0, y0), (x1, y1) = pt(t0), pt(t1)
         o += poly([(x0, y0), (x1, y1), ((x0 + x1) / 2 + 2, max(y0, y1) + 28)], cols[k], sw=2.2)
     for x in (4, 178):
-        o += rect(x, 12, 18, 188, gold, sw=SW, rx=5)
+        o += rect(x, 12, 18, 208, gold, sw=SW, rx=5)
         o += circle(x + 9, 10, 10, d.lin("#fff3a8", "#d28c1e"), sw=SW)
         o += poly(star_pts(x + 9, 10, 6, 2.4, 5), "#ffffff", stroke=None, op=0.9)
-        o += rect(x + 3, 24, 4, 170, "#ffffff", stroke=None, op=0.35)
+        o += rect(x + 3, 24, 4, 190, "#ffffff", stroke=None, op=0.35)
     d.frame(0, o)
     return d
 
@@ -250,16 +251,16 @@ def totem():
 
 
 def torch_pillar():
-    """bar5: a golden pillar with a burning torch bowl."""
-    d = Doc(80, 200)
+    """bar5: a golden pillar with a burning torch bowl, standing like bar2 (y 300 to 522)."""
+    d = Doc(80, 222)
     gold = d.lin("#fff3a8", "#d08a18", 0, 0, 1, 0, stops=[(0, "#fff3a8", 1), (0.4, "#ffd23a", 1), (1, "#d08a18", 1)])
     o = ellipse(40, 30, 38, 30, d.rad([(0, "#ffd84a", 0.6), (1, "#ffd84a", 0)]), stroke=None)
     o += flame(40, 52, 14, 46, doc=d)
     o += path("M12,48 L68,48 Q64,66 40,68 Q16,66 12,48 Z", fill=gold, sw=SW)
-    o += rect(28, 66, 24, 134, gold, sw=SW, rx=4)
+    o += rect(28, 66, 24, 154, gold, sw=SW, rx=4)
     for y in (96, 136, 176):
         o += rect(24, y, 32, 8, "#ffe066", sw=2.2, rx=3)
-    o += rect(32, 70, 4, 126, "#ffffff", stroke=None, op=0.35)
+    o += rect(32, 70, 4, 146, "#ffffff", stroke=None, op=0.35)
     d.frame(0, o)
     return d
 
