@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libcurl4-openssl-dev libgtest-dev libsqlite3-dev nlohmann-json3-dev xdg-utils xvfb xdotool
-          fonts-comic-neue fonts-league-spartan clang-16 libclang-rt-16-dev)
+          x11-apps fonts-comic-neue fonts-league-spartan clang-16 libclang-rt-16-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,67 @@ inline bool finish(pid_t pid, std::chrono::seconds limit) {
   ::kill(pid, SIGKILL);
   ::waitpid(pid, &status, 0);
   return false;
+}
+
+// The id of the game's window on `display` (waits until it is shown); empty when there is none.
+inline std::string game_window(const std::string& display, const fs::path& scratch) {
+  fs::path id = scratch / "window-id.txt";
+  std::system(("DISPLAY=" + display + " xdotool search --sync --name 'Tavik Run' > " + id.string() + " 2>/dev/null").c_str());
+  std::string window;
+  std::istringstream(slurp(id)) >> window;
+  return window;
+}
+
+// A window's picture as the X server shows it, read with xwd.
+struct WindowPicture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xRRGGBB, row by row
+
+  // Whether the pixel at x, y is within `tolerance` of `colour` in each channel.
+  bool near(int x, int y, uint32_t colour, int tolerance = 8) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const uint32_t p = rgb[static_cast<size_t>(y) * width + x];
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((p >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+  }
+};
+
+// Reads the window's picture; empty (width 0) when it cannot be read. Only the 32-bit pixels of a
+// true-colour screen are understood, which is what Xvfb gives at depth 24.
+inline WindowPicture grab_window(const std::string& display, const std::string& window, const fs::path& scratch) {
+  fs::path file = scratch / "window.xwd";
+  WindowPicture pic;
+  if (std::system(("xwd -silent -display " + display + " -id " + window + " -out " + file.string() + " 2>/dev/null").c_str()) != 0)
+    return pic;
+  const std::string d = slurp(file);
+  // The file's head: 25 numbers of 32 bits, most significant byte first.
+  auto head = [&](size_t i) -> uint32_t {
+    const auto* b = reinterpret_cast<const unsigned char*>(d.data()) + 4 * i;
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+  };
+  if (d.size() < 100) return pic;
+  const uint32_t head_size = head(0), width = head(4), height = head(5), byte_order = head(7), bits = head(11),
+                 line = head(12), red = head(14), green = head(15), blue = head(16), colours = head(19);
+  const size_t start = size_t(head_size) + 12 * size_t(colours);
+  if (bits != 32 || width == 0 || line < 4 * width || d.size() < start + size_t(line) * height) return pic;
+  auto channel = [](uint32_t p, uint32_t mask) {
+    if (!mask) return 0u;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    return (p & mask) >> shift;
+  };
+  pic.width = int(width);
+  pic.height = int(height);
+  pic.rgb.resize(size_t(width) * height);
+  for (uint32_t y = 0; y < height; ++y)
+    for (uint32_t x = 0; x < width; ++x) {
+      const auto* b = reinterpret_cast<const unsigned char*>(d.data()) + start + size_t(y) * line + 4 * x;
+      const uint32_t p = byte_order ? uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]
+                                    : uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
+      pic.rgb[size_t(y) * width + x] = channel(p, red) << 16 | channel(p, green) << 8 | channel(p, blue);
+    }
+  return pic;
 }
 
 // An Xvfb server on a free display number, ended with the object.

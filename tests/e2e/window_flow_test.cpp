@@ -81,9 +81,7 @@ TEST(WindowFlow, TheMouseLeadsThroughSettingsTheDanceAPauseAndTheCreditsBackToTh
                      {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy"}, dir / "out.txt");
   ASSERT_GT(game, 0);
   ASSERT_TRUE(g.wait_for([&] { return g.frame() >= 5; }));
-  fs::path id = dir / "window.txt";
-  std::system(("DISPLAY=" + x.name() + " xdotool search --sync --name 'Tavik Run' > " + id.string()).c_str());
-  std::istringstream(slurp(id)) >> g.window;
+  g.window = game_window(x.name(), dir);
   ASSERT_FALSE(g.window.empty());
 
   auto rooms_entered = [&](size_t n) { return g.wait_for([&] { return g.rooms().size() >= n; }); };

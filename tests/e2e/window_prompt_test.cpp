@@ -8,8 +8,15 @@ namespace {
 
 using namespace tavik::test;
 
+// The name prompt stands over the game: its dark green frame, its yellow panel, the white field
+// and the green OK button, each at a point where no text is drawn.
+bool shows_the_prompt(const WindowPicture& pic) {
+  return pic.near(172, 192, 0x2E5C28) && pic.near(180, 200, 0xFACE3C) && pic.near(205, 315, 0xFFFFFF) &&
+         pic.near(385, 385, 0x2E5C28);
+}
+
 TEST(WindowPrompt, TheNamePromptTakesTypedText) {
-  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (!on_path("Xvfb") || !on_path("xdotool") || !on_path("xwd")) GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
   fs::path dir = fs::temp_directory_path() / ("tavik-window-" + std::to_string(::getpid()));
   fs::create_directories(dir);
 
@@ -24,11 +31,18 @@ TEST(WindowPrompt, TheNamePromptTakesTypedText) {
                       "http://127.0.0.1:9", "--input", in.string(), "--trace", trace.string(), "--dump-at", "319"},
                      {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"}, out);
   ASSERT_GT(game, 0);
-  // Frame 319 is done when its state is written; the prompt opens in the next frame.
-  auto end = std::chrono::steady_clock::now() + 60s;
-  while (slurp(trace).find("{\"f\":319,\"ev\":\"state\"") == std::string::npos && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(50ms);
-  std::this_thread::sleep_for(700ms);
+  const std::string window = game_window(name, dir);
+  // Keys typed before the prompt has opened would go to the game, so the typing waits until frame
+  // 319 is done (its state is written) and then until the prompt is on the screen. The bound only
+  // matters when the game is broken.
+  bool shown = false;
+  for (auto end = std::chrono::steady_clock::now() + 120s; !shown && std::chrono::steady_clock::now() < end;) {
+    shown = slurp(trace).find("{\"f\":319,\"ev\":\"state\"") != std::string::npos &&
+            shows_the_prompt(grab_window(name, window, dir));
+    if (!shown) std::this_thread::sleep_for(50ms);
+  }
+  if (!shown) finish(game, 0s);
+  ASSERT_TRUE(shown) << "the name prompt never opened";
   const std::string xdo = "DISPLAY=" + name + " xdotool";
   std::system((xdo + " search --name 'Tavik Run' windowfocus --sync > /dev/null 2>&1").c_str());
   std::system((xdo + " key --delay 40 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace > /dev/null 2>&1").c_str());

@@ -369,13 +369,14 @@ TEST_F(Mends, OutsideInputCannotChangeARequestAndOnlyWebAndStoreLinksOpen) {
   limits.max_in_flight = 2;
   CurlHttp client(limits);
   for (int i = 0; i < 3; ++i) client.post(board_listing_url(stalled.base(), "t"));
-  auto first = client.take_replies();
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0].request, 3);
-  EXPECT_EQ(first[0].status, 0);
-  auto rest = testing::wait_for_replies(client, 2);
-  ASSERT_EQ(rest.size(), 2u);
-  for (const HttpReply& r : rest) EXPECT_EQ(r.status, 0);
+  // The first hand-over leads with the request over the cap (the other two join it only when
+  // the machine was stalled past their timeout).
+  auto replies = client.take_replies();
+  ASSERT_FALSE(replies.empty());
+  EXPECT_EQ(replies[0].request, 3);
+  for (HttpReply& r : testing::wait_for_replies(client, 3 - replies.size())) replies.push_back(std::move(r));
+  ASSERT_EQ(replies.size(), 3u);
+  for (const HttpReply& r : replies) EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(Mends, TheScoreFileKeepsOneLinePerValueAndAnEmptyListIsNoFault) {

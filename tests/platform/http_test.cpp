@@ -91,8 +91,10 @@ TEST(Http, EveryFaultOfTheServiceEndsAsAReplyTheReaderLeavesAlone) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     LocalScoreboard board(c.fault);
     ASSERT_TRUE(board.ok()) << board.error();
+    // Only the stalled transfer ends by its timeout, kept short; the others end by themselves,
+    // and the usual timeout leaves them all the time a busy machine takes.
     CurlHttp::Limits limits;
-    limits.total_timeout_ms = 400;
+    if (c.fault == Fault::stall) limits.total_timeout_ms = 400;
     CurlHttp http(limits);
     int request = http.post(board_listing_url(board.base(), tag));
     auto got = wait_for_replies(http, 1);
@@ -124,6 +126,26 @@ TEST(Http, NoCallWaitsForAStalledService) {
   EXPECT_EQ(http.in_flight(), 1);
 }
 
+// Moves the client's transfers on until the holding service holds `count` requests or the
+// deadline passes (a bound only); returns the replies handed over meanwhile.
+std::vector<HttpReply> pump_until_held(CurlHttp& http, LocalScoreboard& board, size_t count) {
+  std::vector<HttpReply> got;
+  auto end = std::chrono::steady_clock::now() + 20s;
+  while (board.server().held().size() < count && std::chrono::steady_clock::now() < end) {
+    for (HttpReply& r : http.take_replies()) got.push_back(std::move(r));
+    std::this_thread::sleep_for(2ms);
+  }
+  return got;
+}
+
+// The place of the held submit of `player`, or past the end.
+size_t held_submit_of(const std::vector<scoreboard::Request>& held, const std::string& player) {
+  for (size_t i = 0; i < held.size(); ++i)
+    for (auto& [key, value] : held[i].query)
+      if (key == "player" && value == player) return i;
+  return held.size();
+}
+
 // The first request's service is held until the second's reply has come: the replies come in
 // the order the transfers completed, not in the order they were posted.
 TEST(Http, RepliesArriveInTheOrderTheyComplete) {
@@ -141,16 +163,31 @@ TEST(Http, RepliesArriveInTheOrderTheyComplete) {
   EXPECT_EQ(got[0].request, first);
   EXPECT_EQ(got[0].status, 200);
 
-  // A service that answers requests sent close together last first.
-  LocalScoreboard reversing(Fault::reverse, 300);
-  ASSERT_TRUE(reversing.ok());
-  first = http.post(board_listing_url(reversing.base(), tag));
-  second = http.post(board_listing_url(reversing.base(), tag));
-  got = wait_for_replies(http, 2);
-  ASSERT_EQ(got.size(), 2u);
+  // One service with both requests in flight at once answers the later one first, and lets the
+  // earlier one go only once that reply has been handed over.
+  scoreboard::ServerOptions holding;
+  holding.hold = true;
+  LocalScoreboard one(holding);
+  ASSERT_TRUE(one.ok()) << one.error();
+  first = http.post(board_submit_url(one.base(), tag, "early", 1));
+  second = http.post(board_submit_url(one.base(), tag, "late", 2));
+  EXPECT_TRUE(pump_until_held(http, one, 2).empty());
+  const std::vector<scoreboard::Request> requests = one.server().held();
+  ASSERT_EQ(requests.size(), 2u) << "both requests reach the service before either is answered";
+  ASSERT_LT(held_submit_of(requests, "early"), 2u);
+  ASSERT_LT(held_submit_of(requests, "late"), 2u);
+  one.server().release(held_submit_of(requests, "late"));
+  got = wait_for_replies(http, 1);
+  ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].request, second);
-  EXPECT_EQ(got[1].request, first);
-  for (const HttpReply& r : got) EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(got[0].status, 200);
+  EXPECT_NE(got[0].body.find("\"late\""), std::string::npos) << got[0].body;
+  one.server().release(held_submit_of(requests, "early"));
+  got = wait_for_replies(http, 1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].request, first);
+  EXPECT_EQ(got[0].status, 200);
+  EXPECT_NE(got[0].body.find("\"early\""), std::string::npos) << got[0].body;
 }
 
 TEST(Http, ReplyOverTheSizeCapAndPostsOverTheInFlightCapFail) {

@@ -13,10 +13,9 @@ namespace tavik::testing {
 // service listens (a client connects and sends) but reads and answers nothing until serve().
 class LocalScoreboard {
  public:
-  explicit LocalScoreboard(scoreboard::Fault fault = scoreboard::Fault::none, int delay_ms = 1500, bool held = false) {
-    scoreboard::ServerOptions o;
-    o.fault = fault;
-    o.delay_ms = delay_ms;
+  explicit LocalScoreboard(scoreboard::Fault fault = scoreboard::Fault::none, int delay_ms = 1500, bool held = false)
+      : LocalScoreboard(options(fault, delay_ms), held) {}
+  explicit LocalScoreboard(const scoreboard::ServerOptions& o, bool held = false) {
     std::string error;
     ok_ = server_.start(o, error);
     error_ = error;
@@ -32,8 +31,16 @@ class LocalScoreboard {
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
   std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+  // For a holding service: what it holds, and letting one request go.
+  scoreboard::Server& server() { return server_; }
 
  private:
+  static scoreboard::ServerOptions options(scoreboard::Fault fault, int delay_ms) {
+    scoreboard::ServerOptions o;
+    o.fault = fault;
+    o.delay_ms = delay_ms;
+    return o;
+  }
   scoreboard::Server server_;
   std::atomic<bool> stop_{false};
   std::thread thread_;

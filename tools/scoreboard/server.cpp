@@ -192,6 +192,7 @@ struct Server::Connection {
   bool hung_up = false;
   Clock::time_point opened = Clock::now();
   std::optional<Clock::time_point> due;  // a slow answer waits until then
+  std::optional<size_t> held_as;          // a held answer waits until this place is released
   Response pending;
 };
 
@@ -339,6 +340,15 @@ void Server::read_from(Connection& c) {
     return;
   }
   Response resp = handle(r);
+  if (options_.hold) {
+    c.answered = true;
+    c.pending = resp;
+    std::lock_guard<std::mutex> lock(hold_mutex_);
+    c.held_as = held_.size();
+    held_.push_back(r);
+    released_.push_back(false);
+    return;
+  }
   // A reversing service answers each of four requests in a row sooner than the one before, so
   // requests sent close together come back last first.
   int delay = options_.fault == Fault::slow ? options_.delay_ms : 0;
@@ -350,6 +360,21 @@ void Server::read_from(Connection& c) {
     return;
   }
   answer(c, resp);
+}
+
+std::vector<Request> Server::held() const {
+  std::lock_guard<std::mutex> lock(hold_mutex_);
+  return held_;
+}
+
+void Server::release(size_t index) {
+  std::lock_guard<std::mutex> lock(hold_mutex_);
+  if (index < released_.size()) released_[index] = true;
+}
+
+bool Server::was_released(size_t index) const {
+  std::lock_guard<std::mutex> lock(hold_mutex_);
+  return released_[index];
 }
 
 void Server::run(const std::atomic<bool>& stop) {
@@ -374,13 +399,18 @@ void Server::run(const std::atomic<bool>& stop) {
         c.due.reset();
         answer(c, c.pending);
       }
+      if (c.held_as && was_released(*c.held_as)) {
+        c.held_as.reset();
+        answer(c, c.pending);
+      }
       if (!c.hung_up && !c.out.empty()) {
         ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
         if (n > 0) c.out.erase(0, static_cast<size_t>(n));
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) c.hung_up = true;
         if (c.out.empty() && c.answered && !c.due) ::shutdown(c.fd, SHUT_WR);
       }
-      if (options_.fault != Fault::stall && now - c.opened > idle_limit) c.hung_up = true;
+      // A held request waits for its release however long that takes.
+      if (options_.fault != Fault::stall && !c.held_as && now - c.opened > idle_limit) c.hung_up = true;
     }
     for (size_t i = 0; i < connections_.size();) {
       if (connections_[i]->hung_up) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct ServerOptions {
   std::string db = ":memory:";         // SQLite file; ":memory:" keeps nothing
   Fault fault = Fault::none;
   int delay_ms = 1500;  // how long a slow service takes to answer; a reversing one, its first request
+  // Every request is read and kept unanswered until release() names it, so a test decides the
+  // order in which the answers go out.
+  bool hold = false;
 };
 
 // One request as the service sees it.
@@ -53,18 +57,28 @@ class Server {
   void run(const std::atomic<bool>& stop);
   // Answers one request (no socket involved); used by the loop and by tests.
   Response handle(const Request& r);
+  // A holding service: the requests read and kept so far, in the order they were read. Safe to
+  // call from another thread while run() serves.
+  std::vector<Request> held() const;
+  // Lets the held request at that place go: the loop answers it on its next turn. Safe to call
+  // from another thread while run() serves.
+  void release(size_t index);
 
  private:
   struct Connection;
   void accept_new();
   void read_from(Connection& c);
   void answer(Connection& c, const Response& r);
+  bool was_released(size_t index) const;
 
   ServerOptions options_;
   int listener_ = -1;
   int port_ = 0;
   Board* board_ = nullptr;
   int answered_ = 0;  // requests answered so far, for the reversing service
+  mutable std::mutex hold_mutex_;  // guards the two below, shared with the thread that releases
+  std::vector<Request> held_;
+  std::vector<bool> released_;
   std::vector<Connection*> connections_;
 };
 
