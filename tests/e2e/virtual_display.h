@@ -2,6 +2,7 @@
 // Running the game in a real window under a virtual X display, for tests that drive it with the
 // keyboard and the mouse.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,8 +36,9 @@ inline std::string slurp(const fs::path& p) {
   return ss.str();
 }
 
-// Starts a program with extra environment and its output in `out`; returns its pid or -1.
-inline pid_t start(std::vector<std::string> args, const std::vector<std::string>& env, const fs::path& out) {
+// Starts a program with extra environment and its output and messages in `out`, and `fd3` (when
+// given) as its descriptor 3; returns its pid or -1.
+inline pid_t start(std::vector<std::string> args, const std::vector<std::string>& env, const fs::path& out, int fd3 = -1) {
   std::vector<std::string> envs;
   for (char** e = environ; *e; ++e) envs.push_back(*e);
   envs.insert(envs.end(), env.begin(), env.end());
@@ -48,11 +50,18 @@ inline pid_t start(std::vector<std::string> args, const std::vector<std::string>
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+// Whether the started program `pid` is still running (an ended one is left for finish()).
+inline bool still_running(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
 // Waits for `pid` to end within `limit`; ends it otherwise. True when it ended with status 0.
@@ -68,12 +77,16 @@ inline bool finish(pid_t pid, std::chrono::seconds limit) {
   return false;
 }
 
-// The id of the game's window on `display` (waits until it is shown); empty when there is none.
-inline std::string game_window(const std::string& display, const fs::path& scratch) {
+// The id of the game's window on `display`, once it is shown; empty when the game `pid` ends
+// first or there is none within the bound (which only matters when the game is broken).
+inline std::string game_window(const std::string& display, pid_t pid, const fs::path& scratch) {
   fs::path id = scratch / "window-id.txt";
-  std::system(("DISPLAY=" + display + " xdotool search --sync --name 'Tavik Run' > " + id.string() + " 2>/dev/null").c_str());
   std::string window;
-  std::istringstream(slurp(id)) >> window;
+  for (auto end = std::chrono::steady_clock::now() + 60s; window.empty() && still_running(pid) && std::chrono::steady_clock::now() < end;) {
+    std::system(("DISPLAY=" + display + " xdotool search --onlyvisible --name 'Tavik Run' > " + id.string() + " 2>/dev/null").c_str());
+    std::istringstream(slurp(id)) >> window;
+    if (window.empty()) std::this_thread::sleep_for(50ms);
+  }
   return window;
 }
 
@@ -129,19 +142,24 @@ inline WindowPicture grab_window(const std::string& display, const std::string& 
   return pic;
 }
 
-// An Xvfb server on a free display number, ended with the object.
+// An Xvfb server on a display number it picks itself (so two tests, or two people's tests, never
+// share one), ended with the object. It names the number once it accepts connections, and does
+// not reset when its last client leaves, so a game connecting then is never turned away.
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const fs::path& log) {
-    for (int n = 120 + ::getpid() % 200; n < 400 && !number_; ++n)
-      if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        number_ = n;
-    if (!number_) return;
-    pid_ = start({"Xvfb", name(), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}, log);
-    auto ready = std::chrono::steady_clock::now() + 20s;
-    while (pid_ > 0 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(number_)) &&
-           std::chrono::steady_clock::now() < ready)
-      std::this_thread::sleep_for(20ms);
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return;
+    pid_ = start({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}, log,
+                 ready[1]);
+    ::close(ready[1]);
+    // The number comes as a line; the bound only matters when Xvfb is broken.
+    std::string number;
+    pollfd p{ready[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ > 0 && ::poll(&p, 1, 20000) == 1 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(ready[0]);
+    if (c == '\n' && !number.empty()) number_ = number;
   }
   ~VirtualDisplay() {
     if (pid_ > 0) {
@@ -151,11 +169,11 @@ class VirtualDisplay {
   }
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-  bool running() const { return pid_ > 0; }
-  std::string name() const { return ":" + std::to_string(number_); }
+  bool running() const { return pid_ > 0 && !number_.empty(); }
+  std::string name() const { return ":" + number_; }
 
  private:
-  int number_ = 0;
+  std::string number_;
   pid_t pid_ = -1;
 };
 

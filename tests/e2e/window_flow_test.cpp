@@ -81,7 +81,7 @@ TEST(WindowFlow, TheMouseLeadsThroughSettingsTheDanceAPauseAndTheCreditsBackToTh
                      {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy"}, dir / "out.txt");
   ASSERT_GT(game, 0);
   ASSERT_TRUE(g.wait_for([&] { return g.frame() >= 5; }));
-  g.window = game_window(x.name(), dir);
+  g.window = game_window(x.name(), game, dir);
   ASSERT_FALSE(g.window.empty());
 
   auto rooms_entered = [&](size_t n) { return g.wait_for([&] { return g.rooms().size() >= n; }); };

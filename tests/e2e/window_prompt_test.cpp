@@ -31,25 +31,26 @@ TEST(WindowPrompt, TheNamePromptTakesTypedText) {
                       "http://127.0.0.1:9", "--input", in.string(), "--trace", trace.string(), "--dump-at", "319"},
                      {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"}, out);
   ASSERT_GT(game, 0);
-  const std::string window = game_window(name, dir);
   // Keys typed before the prompt has opened would go to the game, so the typing waits until frame
-  // 319 is done (its state is written) and then until the prompt is on the screen. The bound only
-  // matters when the game is broken.
+  // 319 is done (its state is written) and then until the prompt is on the screen. The bounds
+  // only matter when the game is broken.
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  auto going = [&] { return still_running(game) && std::chrono::steady_clock::now() < end; };
+  while (going() && slurp(trace).find("{\"f\":319,\"ev\":\"state\"") == std::string::npos)
+    std::this_thread::sleep_for(50ms);
+  const std::string window = game_window(name, game, dir);
   bool shown = false;
-  for (auto end = std::chrono::steady_clock::now() + 120s; !shown && std::chrono::steady_clock::now() < end;) {
-    shown = slurp(trace).find("{\"f\":319,\"ev\":\"state\"") != std::string::npos &&
-            shows_the_prompt(grab_window(name, window, dir));
-    if (!shown) std::this_thread::sleep_for(50ms);
-  }
+  while (!window.empty() && going() && !(shown = shows_the_prompt(grab_window(name, window, dir))))
+    std::this_thread::sleep_for(50ms);
   if (!shown) finish(game, 0s);
-  ASSERT_TRUE(shown) << "the name prompt never opened";
+  ASSERT_TRUE(shown) << "the name prompt never showed; the game said: " << slurp(out);
   const std::string xdo = "DISPLAY=" + name + " xdotool";
-  std::system((xdo + " search --name 'Tavik Run' windowfocus --sync > /dev/null 2>&1").c_str());
+  std::system((xdo + " windowfocus --sync " + window + " > /dev/null 2>&1").c_str());
   std::system((xdo + " key --delay 40 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace > /dev/null 2>&1").c_str());
   std::system((xdo + " type --delay 40 'Zed 7' > /dev/null 2>&1").c_str());
   std::system((xdo + " key Return > /dev/null 2>&1").c_str());
   const bool ended = finish(game, 60s);
-  ASSERT_TRUE(ended);
+  ASSERT_TRUE(ended) << slurp(out);
   const std::string t = slurp(trace);
   EXPECT_NE(t.find("\"ev\":\"prompt\",\"question\":\"what is your playername?\",\"default\":\"player\",\"answer\":\"Zed 7\""),
             std::string::npos)
