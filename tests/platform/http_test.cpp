@@ -151,7 +151,10 @@ size_t held_submit_of(const std::vector<scoreboard::Request>& held, const std::s
 TEST(Http, RepliesArriveInTheOrderTheyComplete) {
   LocalScoreboard held(Fault::none, 0, true), fast;
   ASSERT_TRUE(held.ok() && fast.ok());
-  CurlHttp http;
+  // No held transfer may time out while it waits, however slow the machine.
+  CurlHttp::Limits limits;
+  limits.connect_timeout_ms = limits.total_timeout_ms = 3'600'000;
+  CurlHttp http(limits);
   int first = http.post(board_listing_url(held.base(), tag));
   int second = http.post(board_listing_url(fast.base(), tag));
   auto got = wait_for_replies(http, 1);
@@ -206,6 +209,7 @@ TEST(Http, ReplyOverTheSizeCapAndPostsOverTheInFlightCapFail) {
   LocalScoreboard stalled(Fault::stall);
   CurlHttp::Limits limits;
   limits.max_in_flight = 2;
+  limits.connect_timeout_ms = limits.total_timeout_ms = 3'600'000;  // the two in flight stay there
   CurlHttp http(limits);
   http.post(board_listing_url(stalled.base(), tag));
   http.post(board_listing_url(stalled.base(), tag));
