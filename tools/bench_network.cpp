@@ -79,7 +79,8 @@ std::vector<std::string> board_rows(const World& w) {
   return out;
 }
 
-Outcome run_mode(const Registry& reg, const ImageBank& images, scoreboard::Fault fault, long frames, WatchedHttp& http) {
+Outcome run_mode(const Registry& reg, const ImageBank& images, scoreboard::Fault fault, long frames,
+                 WatchedHttp& http) {
   scoreboard::Server server;
   scoreboard::ServerOptions so;
   so.fault = fault;
@@ -90,7 +91,8 @@ Outcome run_mode(const Registry& reg, const ImageBank& images, scoreboard::Fault
     std::exit(2);
   }
   for (auto [name, score] : {std::pair{"Ann B", "4120"}, std::pair{"Bo", "300"}, std::pair{"Cy", "20"}})
-    server.handle({"POST", "/handle_score.php", {{"tagid", build::scoreboard_tag}, {"player", name}, {"score", score}}});
+    server.handle(
+        {"POST", "/handle_score.php", {{"tagid", build::scoreboard_tag}, {"player", name}, {"score", score}}});
   std::atomic<bool> stop{false};
   std::thread serving([&] { server.run(stop); });
 
@@ -152,14 +154,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   using F = scoreboard::Fault;
-  const std::pair<const char*, F> modes[] = {{"none", F::none},       {"refuse", F::refuse}, {"stall", F::stall},
+  const std::pair<const char*, F> modes[] = {{"none", F::none},       {"refuse", F::refuse},   {"stall", F::stall},
                                              {"slow", F::slow},       {"garbage", F::garbage}, {"error", F::error},
                                              {"reverse", F::reverse}, {"huge", F::huge}};
-  std::printf("| mode | usual frame ms | longest frame ms | longest - usual | runs | requests | good listings | failed | other replies | out of order | row changes | changes without a good listing |\n");
+  std::printf(
+      "| mode | usual frame ms | longest frame ms | longest - usual | runs | requests | good listings | failed | other "
+      "replies | out of order | row changes | changes without a good listing |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   int failures = 0;
   for (auto [name, fault] : modes) {
-    if (argc > 2 && std::find_if(argv + 2, argv + argc, [&](const char* a) { return std::string(a) == name; }) == argv + argc)
+    if (argc > 2 &&
+        std::find_if(argv + 2, argv + argc, [&](const char* a) { return std::string(a) == name; }) == argv + argc)
       continue;
     // A shared machine can stall any thread for a moment: a mode whose longest frame is over gets
     // two more tries, and its best run counts. Rows never get a second chance.
@@ -179,9 +184,9 @@ int main(int argc, char** argv) {
       ok = o.longest_ms - o.usual_ms < 2.0;
     }
     failures += !ok;
-    std::printf("| %s | %.3f | %.3f | %.3f | %d | %d | %d | %d | %d | %d | %d | %d |%s\n", name, o.usual_ms, o.longest_ms,
-                o.longest_ms - o.usual_ms, tries, http->posted, http->good, http->failed, http->other, http->out_of_order, o.changes,
-                o.bad_changes, ok ? "" : " FAILED");
+    std::printf("| %s | %.3f | %.3f | %.3f | %d | %d | %d | %d | %d | %d | %d | %d |%s\n", name, o.usual_ms,
+                o.longest_ms, o.longest_ms - o.usual_ms, tries, http->posted, http->good, http->failed, http->other,
+                http->out_of_order, o.changes, o.bad_changes, ok ? "" : " FAILED");
     std::fflush(stdout);
   }
   return failures ? 1 : 0;

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   const int cell = only.empty() ? 160 : std::max(widest, tallest) + 8;
   const int cols = only.empty() ? 12 : 1;
   int rows = (static_cast<int>(ids.size()) + cols - 1) / cols;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * (cell + label), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * (cell + label), 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sheet);
   SdlCanvas canvas(renderer, images);
   canvas.load_fonts("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
       continue;
     }
     double scale = std::min(1.0, std::min((cell - 8.0) / info.frame_w, (cell - 8.0) / info.frame_h));
-    int w = std::max(1, static_cast<int>(info.frame_w * scale)), h = std::max(1, static_cast<int>(info.frame_h * scale));
+    int w = std::max(1, static_cast<int>(info.frame_w * scale)),
+        h = std::max(1, static_cast<int>(info.frame_h * scale));
     SDL_Rect src{0, 0, info.frame_w, info.frame_h};
     SDL_Rect dst{cx + (cell - w) / 2, cy + (cell - h) / 2, w, h};
     SDL_BlitScaled(s, &src, sheet, &dst);

@@ -52,7 +52,8 @@ struct CountingTrace : Trace {
   void write(int64_t frame, std::string_view body) override {
     mix(&frame, sizeof frame);
     mix(body.data(), body.size());
-    if (show_ && (body.find("\"ev\":\"room\"") != std::string_view::npos || body.find("\"freeze_all") != std::string_view::npos ||
+    if (show_ && (body.find("\"ev\":\"room\"") != std::string_view::npos ||
+                  body.find("\"freeze_all") != std::string_view::npos ||
                   body.find("\"ev\":\"spawn\",\"kind\":\"oops") != std::string_view::npos))
       std::printf("    %lld%.*s\n", static_cast<long long>(frame), int(body.size()), body.data());
     constexpr std::string_view tag = ",\"ev\":\"spawn\",\"kind\":\"";
@@ -78,7 +79,8 @@ class SoakHttp : public Http {
     HttpReply r{request, 200, {}};
     int roll = static_cast<int>(rng_() % 10);
     if (url.find("getscore") != std::string::npos) {
-      r.body = R"({"board":"soak","rows":[{"player":"Ann B","score":4120},{"player":"Bo","score":300},{"player":"\u0007x","score":1}]})";
+      r.body =
+          R"({"board":"soak","rows":[{"player":"Ann B","score":4120},{"player":"Bo","score":300},{"player":"\u0007x","score":1}]})";
       if (roll == 0) r.body = "<html>down</html>";
     } else {
       r.body = R"({"board":"soak","submitted":{"player":"x","score":1}})";
@@ -107,7 +109,8 @@ class SoakDialogs : public Dialogs {
  public:
   explicit SoakDialogs(std::mt19937_64& rng) : rng_(rng) {}
   std::optional<std::string> prompt(const std::string&, const std::string&) override {
-    static const char* names[] = {"Ann B", "", "a&score=9", "\xC3\xBCn\xC3\xAF", "100%", "x\ny[z]", "a very long name that goes on and on"};
+    static const char* names[] = {
+        "Ann B", "", "a&score=9", "\xC3\xBCn\xC3\xAF", "100%", "x\ny[z]", "a very long name that goes on and on"};
     if (rng_() % 5 == 0) return std::nullopt;
     return names[rng_() % std::size(names)];
   }
@@ -128,7 +131,7 @@ struct Figures {
   size_t peak_entities = 0;
   long peak_kib = 0;
   long top_ups = 0, launches = 0;
-  int furthest = 0;  // the schedule clock's highest value: how deep into the level a run got
+  int furthest = 0;      // the schedule clock's highest value: how deep into the level a run got
   long random_pass = 0;  // frames played in the level's random pass
   std::vector<std::pair<long, std::pair<size_t, long>>> checkpoints;  // frame, (entities, KiB)
 };
@@ -178,7 +181,8 @@ class Player {
         jump_held_ = true;
         return press(200 + rng_() % 200, 200 + rng_() % 100, in, 0);
       }
-      if (Entity* roll = w_.first_of(Kind::swipe_button); roll && chance(st_.roll)) return tap_inside(*roll, in, 5 + rng_() % 40);
+      if (Entity* roll = w_.first_of(Kind::swipe_button); roll && chance(st_.roll))
+        return tap_inside(*roll, in, 5 + rng_() % 40);
       if (chance(st_.item)) {
         // Buttons whose effect or rides have not been seen yet come up more often.
         std::vector<Entity*> buttons;
@@ -212,7 +216,8 @@ class Player {
         for (int copy = 0; copy < 4; ++copy) targets.push_back(targets[i]);
     Entity& t = *targets[rng_() % targets.size()];
     if (std::getenv("TAVIK_SOAK_TAPS"))
-      std::printf("    %lld tap %s at %.0f,%.0f of %zu\n", static_cast<long long>(w_.frame_number()), kind_name(t.kind), t.x, t.y, targets.size());
+      std::printf("    %lld tap %s at %.0f,%.0f of %zu\n", static_cast<long long>(w_.frame_number()), kind_name(t.kind),
+                  t.x, t.y, targets.size());
     return tap_inside(t, in, chance(8) ? 1 + rng_() % 60 : 1);
   }
 
@@ -255,7 +260,8 @@ class Player {
   // A touch at a random point of the entity's hit box that lies on the screen.
   PointerInput& tap_inside(const Entity& e, PointerInput& in, int hold) {
     const Box& b = w_.box(e.kind);
-    double x1 = std::max(e.x + b.x1 - w_.view_left(), 0.0), x2 = std::min(e.x + b.x2 - w_.view_left(), double(screen_width));
+    double x1 = std::max(e.x + b.x1 - w_.view_left(), 0.0),
+           x2 = std::min(e.x + b.x2 - w_.view_left(), double(screen_width));
     double y1 = std::max(e.y + b.y1, 0.0), y2 = std::min(e.y + b.y2, double(screen_height));
     if (x2 <= x1 || y2 <= y1) return press_anywhere(in, hold);
     std::uniform_real_distribution<double> ux(x1, x2), uy(y1, y2);
@@ -311,15 +317,16 @@ struct Run {
   std::string what;
 };
 
-Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frames, long checkpoint, Figures& fig, CountingTrace& trace,
-         bool quiet) {
+Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frames, long checkpoint, Figures& fig,
+         CountingTrace& trace, bool quiet) {
   std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + 1);
   RecordingAudio audio(false);
   StandInAds ads(false);
   RecordingUrls urls(false);
   SoakHttp http(rng);
   SoakDialogs dialogs(rng);
-  static const std::vector<std::string> statuses[] = {{"AUTHORISED"}, {"IDLE", "IDLE", "AUTHORISED"}, {"DENIED"}, {"FAILED"}, {}};
+  static const std::vector<std::string> statuses[] = {
+      {"AUTHORISED"}, {"IDLE", "IDLE", "AUTHORISED"}, {"DENIED"}, {"FAILED"}, {}};
   ScriptedSocial social(statuses[seed % 5], "IDLE", false);
   Services s;
   s.audio = &audio;
@@ -370,8 +377,9 @@ Run play(const Registry& reg, const ImageBank& images, uint64_t seed, long frame
           fig.peak_kib = std::max(fig.peak_kib, kib);
           fig.checkpoints.push_back({done, {w->live_count(), kib}});
           if (!quiet) {
-            std::printf("  seed %llu frame %ld: room %s, %zu entities, %ld KiB\n", static_cast<unsigned long long>(seed), done,
-                        room_name(w->current_room()), w->live_count(), kib);
+            std::printf("  seed %llu frame %ld: room %s, %zu entities, %ld KiB\n",
+                        static_cast<unsigned long long>(seed), done, room_name(w->current_room()), w->live_count(),
+                        kib);
             std::fflush(stdout);
           }
         }
@@ -442,9 +450,11 @@ int main(int argc, char** argv) {
         ++failures;
       }
     }
-    std::printf("seed %llu: %ld frames, %ld launches, %ld top-ups, clock up to %d, %ld frames in the random pass, peak %zu entities, peak %ld KiB, trace %016llx\n",
-                static_cast<unsigned long long>(seed), fig.frames, fig.launches, fig.top_ups, fig.furthest, fig.random_pass, fig.peak_entities, fig.peak_kib,
-                static_cast<unsigned long long>(a.hash));
+    std::printf(
+        "seed %llu: %ld frames, %ld launches, %ld top-ups, clock up to %d, %ld frames in the random pass, peak %zu "
+        "entities, peak %ld KiB, trace %016llx\n",
+        static_cast<unsigned long long>(seed), fig.frames, fig.launches, fig.top_ups, fig.furthest, fig.random_pass,
+        fig.peak_entities, fig.peak_kib, static_cast<unsigned long long>(a.hash));
     std::fflush(stdout);
     total.frames += fig.frames;
     total.random_pass += fig.random_pass;
@@ -461,9 +471,11 @@ int main(int argc, char** argv) {
   std::printf("spawns by kind:");
   for (int k = 0; k < kind_count; ++k) std::printf(" %s=%ld", kind_name(static_cast<Kind>(k)), spawned[k]);
   std::printf("\n");
-  std::printf("total: %ld frames over seeds %llu-%llu, %ld in the random pass (%d seeds), %d of %d kinds spawned, peak %zu entities, peak %ld KiB, %d failures\n",
-              total.frames, static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), total.random_pass,
-              seeds_in_random_pass, reached, kind_count, total.peak_entities, total.peak_kib, failures);
+  std::printf(
+      "total: %ld frames over seeds %llu-%llu, %ld in the random pass (%d seeds), %d of %d kinds spawned, peak %zu "
+      "entities, peak %ld KiB, %d failures\n",
+      total.frames, static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), total.random_pass,
+      seeds_in_random_pass, reached, kind_count, total.peak_entities, total.peak_kib, failures);
   std::printf("never spawned:%s\n", never.c_str());
   return failures ? 1 : 0;
 }

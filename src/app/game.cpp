@@ -9,12 +9,12 @@
 #include <set>
 #include <sstream>
 
+#include "app/assembly.h"
 #include "app/assets.h"
 #include "app/display.h"
 #include "app/game_services.h"
 #include "app/window_input.h"
 #include "model/registry.h"
-#include "app/assembly.h"
 #include "model/rooms.h"
 #include "model/world.h"
 
@@ -54,9 +54,11 @@ constexpr int write_failed = 4;
 // out what is still buffered.
 std::string output_failure(std::FILE* trace_out, const std::string& trace_file, bool dumps, bool finish = false) {
   if (trace_out) {
-    if ((finish && std::fflush(trace_out) != 0) || std::ferror(trace_out)) return "cannot write trace file " + trace_file;
+    if ((finish && std::fflush(trace_out) != 0) || std::ferror(trace_out))
+      return "cannot write trace file " + trace_file;
   } else if (dumps) {
-    if ((finish && std::fflush(stdout) != 0) || std::ferror(stdout)) return "cannot write the state dump to standard output";
+    if ((finish && std::fflush(stdout) != 0) || std::ferror(stdout))
+      return "cannot write the state dump to standard output";
   }
   return "";
 }
@@ -78,7 +80,8 @@ std::string state_dump(const World& w) {
     if (!first) s += ",";
     first = false;
     s += "{\"id\":" + std::to_string(e->id) + ",\"kind\":" + json_string(kind_name(e->kind)) +
-         ",\"x\":" + json_number(e->x) + ",\"y\":" + json_number(e->y) + ",\"frozen\":" + (e->frozen ? "true" : "false");
+         ",\"x\":" + json_number(e->x) + ",\"y\":" + json_number(e->y) +
+         ",\"frozen\":" + (e->frozen ? "true" : "false");
     // An entity's texts (a board's names) show once any is set.
     if (std::any_of(e->text.begin(), e->text.end(), [](const std::string& t) { return !t.empty(); })) {
       s += ",\"text\":[";
@@ -126,8 +129,9 @@ int run_game(const Options& o, const std::string& assets_dir) {
   Trace trace(trace_out.get());
   World world(assets.registry, game_rooms(), services, &assets.images);
   world.trace = trace_out ? &trace : nullptr;
-  uint64_t seed = o.seed ? *o.seed
-                         : (o.headless ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  uint64_t seed =
+      o.seed ? *o.seed
+             : (o.headless ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.rng.reseed(seed);
   if (o.room) world.startup_target = *o.room;
   // Set values come after the start-up room's state initialiser and before the first room
@@ -219,7 +223,8 @@ int run_game(const Options& o, const std::string& assets_dir) {
   }
   if (status == 0) {
     std::string failed = output_failure(trace_out.get(), o.trace_file, !dumps.empty(), true);
-    if (trace_out && std::fclose(trace_out.release()) != 0 && failed.empty()) failed = "cannot write trace file " + o.trace_file;
+    if (trace_out && std::fclose(trace_out.release()) != 0 && failed.empty())
+      failed = "cannot write trace file " + o.trace_file;
     if (!failed.empty()) {
       std::fprintf(stderr, "tavik-run: %s\n", failed.c_str());
       status = write_failed;

@@ -17,7 +17,8 @@ int GameServices::open(const Options& o, Display& display, const SoundBank& soun
   scoreboard_ = build::scoreboard_base;
   if (const char* env = std::getenv("TAVIK_SCOREBOARD"); env && *env) {
     if (!valid_base_address(env)) {
-      std::fprintf(stderr, "tavik-run: TAVIK_SCOREBOARD needs http:// or https://, a host and an optional port, not '%s'\n",
+      std::fprintf(stderr,
+                   "tavik-run: TAVIK_SCOREBOARD needs http:// or https://, a host and an optional port, not '%s'\n",
                    env);
       return 2;
     }

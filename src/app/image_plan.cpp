@@ -12,14 +12,14 @@ const char* const character_images[3][14] = {
     {"monkey", "monkey_respawn", "monkey_image", "monkeyair1", "revolve", "destroy", "glidermonkey_ride",
      "monkeybird_ride", "monkeybike_ride", "bigmonkey_ride", "monkeycar_ride", "rhinoride_ride", "monkeypole1",
      "monkeyboat"},
-    {"heromonkey", "heromonkey_respawn", "hero1", "monkeyair2", "hrevolve1", "destroy1", "glidermonkey1",
-     "monkeybird1", "monkeybike1", "bigmonkey2", "monkeycar1", "rhinoride1", "monkeypole2", "monkeyboat1"},
+    {"heromonkey", "heromonkey_respawn", "hero1", "monkeyair2", "hrevolve1", "destroy1", "glidermonkey1", "monkeybird1",
+     "monkeybike1", "bigmonkey2", "monkeycar1", "rhinoride1", "monkeypole2", "monkeyboat1"},
     {"heromonkey1", "heromonkey1_respawn", "hero2", "monkeyair3", "hrevolve2", "destroy2", "glidermonkey2",
      "monkeybird2", "monkeybike2", "bigmonkey3", "monkeycar2", "rhinoride2", "monkeypole3", "monkeyboat2"},
 };
 
 // The main background pairs by theme position, and the stage backdrops by stage theme.
-const char* const tile_pairs[6][2] = {{"bg1", "bg2"}, {"bg5", "bg6"},   {"bg7", "bg8"},
+const char* const tile_pairs[6][2] = {{"bg1", "bg2"},  {"bg5", "bg6"}, {"bg7", "bg8"},
                                       {"bg9", "bg10"}, {"bg3", "bg4"}, {"bg11", "bg12"}};
 const char* const backdrops[6] = {"sbg1", "sbg2", "sbg3", "sbg4", "sbg5", "sbg6"};
 
@@ -53,7 +53,9 @@ bool is_run(Room r) { return r == Room::room0 || r == Room::room10 || r == Room:
 bool is_menu(Room r) { return r == Room::menu || r == Room::menu1 || r == Room::menu2; }
 bool is_dance(Room r) { return r == Room::gangnam || r == Room::gangnam1 || r == Room::gangnam2; }
 int dance_of(Room r) { return r == Room::gangnam1 ? 1 : r == Room::gangnam2 ? 2 : 0; }
-Room run_after(Room dance) { return dance == Room::gangnam1 ? Room::room10 : dance == Room::gangnam2 ? Room::room11 : Room::room0; }
+Room run_after(Room dance) {
+  return dance == Room::gangnam1 ? Room::room10 : dance == Room::gangnam2 ? Room::room11 : Room::room0;
+}
 
 }  // namespace
 

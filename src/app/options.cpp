@@ -57,9 +57,7 @@ SetRange set_range(std::string_view name) {
   return {0, 1000000};
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 const char* usage_text() {
   return R"(Usage: tavik-run [options]
@@ -121,7 +119,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     } else if (a == "--frames") {
       int64_t n;
       if (!need(i, a, v)) return false;
-      if (!parse_number(v, n) || n < 0) return error = "--frames needs a whole number of at least 0, not " + quote(v), false;
+      if (!parse_number(v, n) || n < 0)
+        return error = "--frames needs a whole number of at least 0, not " + quote(v), false;
       o.frames = n;
     } else if (a == "--seed") {
       uint64_t n;
@@ -159,7 +158,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       if (!need(i, a, v)) return false;
       for (const std::string& item : comma_items(v)) {
         int64_t f;
-        if (!parse_number(item, f) || f < 1) return error = "--dump-at needs frame numbers from 1, not " + quote(item), false;
+        if (!parse_number(item, f) || f < 1)
+          return error = "--dump-at needs frame numbers from 1, not " + quote(item), false;
         o.dump_at.push_back(f);
       }
     } else if (a == "--screenshot") {
@@ -196,9 +196,12 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
   if (!last && o.headless) last = default_headless_frames;
   if (last) {
     for (int64_t f : o.dump_at)
-      if (f > *last) return error = "--dump-at " + std::to_string(f) + " lies past the last frame, " + std::to_string(*last), false;
+      if (f > *last)
+        return error = "--dump-at " + std::to_string(f) + " lies past the last frame, " + std::to_string(*last), false;
     for (auto& [f, path] : o.screenshots)
-      if (f > *last) return error = "--screenshot " + std::to_string(f) + " lies past the last frame, " + std::to_string(*last), false;
+      if (f > *last)
+        return error = "--screenshot " + std::to_string(f) + " lies past the last frame, " + std::to_string(*last),
+               false;
   }
   return true;
 }
@@ -228,7 +231,8 @@ bool parse_input_script(const std::string& text, InputScript& out, std::string& 
     if (w.size() >= 2 && (w[1] == "down" || w[1] == "move")) {
       if (w.size() != 4) return fail(quote(w[1]) + " needs X and Y");
       if (!parse_real(w[2], e.x) || !parse_real(w[3], e.y)) return fail("X and Y must be numbers");
-      if (e.x < 0 || e.x > screen_width || e.y < 0 || e.y > screen_height) return fail("the point lies outside the 840 x 600 screen");
+      if (e.x < 0 || e.x > screen_width || e.y < 0 || e.y > screen_height)
+        return fail("the point lies outside the 840 x 600 screen");
       e.type = w[1] == "down" ? InputEvent::down : InputEvent::move;
     } else if (w.size() == 2 && w[1] == "up") {
       e.type = InputEvent::up;
@@ -261,9 +265,7 @@ PointerInput ScriptedPointer::frame(const std::vector<InputEvent>* events) {
           if (down_) in.released = true;
           down_ = false;
           break;
-        case InputEvent::back:
-          in.back = true;
-          break;
+        case InputEvent::back: in.back = true; break;
       }
     }
   }

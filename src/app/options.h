@@ -23,8 +23,8 @@ struct Options {
   std::vector<int64_t> dump_at;
   std::vector<std::pair<int64_t, std::string>> screenshots;
   std::vector<std::string> answers;
-  std::string scoreboard;             // base address; empty: TAVIK_SCOREBOARD or the build setting
-  std::vector<std::string> social;    // scripted answers of the social layer's status polls
+  std::string scoreboard;           // base address; empty: TAVIK_SCOREBOARD or the build setting
+  std::vector<std::string> social;  // scripted answers of the social layer's status polls
   bool stats = false;
   bool help = false;
 };

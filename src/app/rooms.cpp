@@ -54,8 +54,8 @@ std::vector<Placement> menu_room(Kind play_button) {
 
 std::vector<Placement> run_room(Kind runner) {
   std::vector<Placement> placed = {
-      {K::creater, 0, 0},   {runner, 0, 50},       {K::swipe_button, 530, 484}, {K::score1, -198, 72},
-      {K::distance, -128, 143}, {K::bg1, 0, 0}, {K::run_music, 0, 0}, {K::pause, 612, 25},
+      {K::creater, 0, 0},       {runner, 0, 50}, {K::swipe_button, 530, 484}, {K::score1, -198, 72},
+      {K::distance, -128, 143}, {K::bg1, 0, 0},  {K::run_music, 0, 0},        {K::pause, 612, 25},
   };
   // The start road: four ground pairs.
   for (double x : {200.0, 400.0, 600.0, 800.0}) {

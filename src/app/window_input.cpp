@@ -11,7 +11,8 @@ bool WindowInput::poll(PointerInput& input, bool pointer) {
   bool open = true;
   polled_.clear();
   auto at = [](int x, int y, InputEvent::Type type) {
-    return InputEvent{type, std::clamp(double(x), 0.0, double(screen_width)), std::clamp(double(y), 0.0, double(screen_height))};
+    return InputEvent{type, std::clamp(double(x), 0.0, double(screen_width)),
+                      std::clamp(double(y), 0.0, double(screen_height))};
   };
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
@@ -28,7 +29,8 @@ bool WindowInput::poll(PointerInput& input, bool pointer) {
         break;
       case SDL_MOUSEMOTION: polled_.push_back(at(ev.motion.x, ev.motion.y, InputEvent::move)); break;
       case SDL_KEYDOWN:
-        if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)) input.back = true;
+        if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
+          input.back = true;
         break;
       default: break;
     }

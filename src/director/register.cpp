@@ -15,12 +15,8 @@ void perform(World& w, Entity& self, const StepList& list, const Step& step) {
   for (uint32_t a = step.first; a < step.first + step.count; ++a) {
     const Action& act = list.actions[a];
     switch (act.op) {
-      case Op::spawn:
-        w.spawn(act.kind, act.x, act.y);
-        break;
-      case Op::set_bg:
-        w.state.bg = act.x;
-        break;
+      case Op::spawn: w.spawn(act.kind, act.x, act.y); break;
+      case Op::set_bg: w.state.bg = act.x; break;
       case Op::jump:
         self.fields<DirectorFields>().i = pick_chunk(w);
         w.state.secondtime = level::start_of(self.fields<DirectorFields>().i);

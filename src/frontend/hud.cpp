@@ -31,7 +31,8 @@ constexpr int counter_depth = depth::overlay_item - 50;
 
 void define_hud_kinds(Registry& r) {
   r.define(Kind::score1, {.image = "score1", .depth = counter_depth, .data = &banana_count, .on_draw = counter_draw});
-  r.define(Kind::distance, {.image = "distance", .depth = counter_depth, .data = &distance_count, .on_draw = counter_draw});
+  r.define(Kind::distance,
+           {.image = "distance", .depth = counter_depth, .data = &distance_count, .on_draw = counter_draw});
 }
 
 }  // namespace tavik

@@ -21,7 +21,7 @@ struct Entity {
   double anim_speed = 1;  // sub-images per frame
   double anim_frame = 0;
   ImageId sprite = no_image;
-  std::array<int, 4> timer{};  // frames left; 0 or less is unset
+  std::array<int, 4> timer{};     // frames left; 0 or less is unset
   std::vector<std::string> text;  // per-kind rows of text (board names)
 
   // The kind's own fields (the director's pass and chunk, a tile's flag, ...): one plain struct per

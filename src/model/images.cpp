@@ -66,8 +66,10 @@ bool ImageBank::parse(const std::string& text, const std::string& source, std::s
     info.name = head;
     if (!(words >> info.file >> info.frame_w >> info.frame_h >> info.frames >> info.origin_x >> info.origin_y >>
           info.box.x1 >> info.box.y1 >> info.box.x2 >> info.box.y2))
-      return fail("an image line needs: name file frame_w frame_h frames origin_x origin_y box_x1 box_y1 box_x2 box_y2");
-    if (info.frame_w <= 0 || info.frame_h <= 0 || info.frames <= 0) return fail("frame size and count must be positive");
+      return fail(
+          "an image line needs: name file frame_w frame_h frames origin_x origin_y box_x1 box_y1 box_x2 box_y2");
+    if (info.frame_w <= 0 || info.frame_h <= 0 || info.frames <= 0)
+      return fail("frame size and count must be positive");
     if (info.frame_w > 4096 || info.frame_h > 4096 || info.frames > 256) return fail("image too large");
     if (info.box.x2 < info.box.x1 || info.box.y2 < info.box.y1) return fail("hit box corners out of order");
     if (info.file.find("..") != std::string::npos || (!info.file.empty() && info.file[0] == '/'))

@@ -24,7 +24,7 @@ struct ImageInfo {
   std::string file;  // relative to the images folder
   int frame_w = 0, frame_h = 0, frames = 1;
   double origin_x = 0, origin_y = 0;
-  Box box;  // in frame pixels, before the origin is taken off
+  Box box;                                                        // in frame pixels, before the origin is taken off
   std::vector<std::pair<std::string, std::string>> colour_swaps;  // "8a5a2b" -> "c0392b"
   std::vector<ImageLabel> labels;
 

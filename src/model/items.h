@@ -13,11 +13,11 @@ constexpr Kind no_kind = Kind::Count;
 
 struct Item {
   const char* name;
-  int GameState::*stock;     // units bought in the shop
-  int GameState::*active;    // 1 while its effect or ride runs on its timer
-  int GameState::*engaged;   // 1 from an effect's or ride's creation until its removal
-  int GameState::*duration;  // the duration level its timer reads
-  Kind button;               // its item button in the run room
+  int GameState::*stock;        // units bought in the shop
+  int GameState::*active;       // 1 while its effect or ride runs on its timer
+  int GameState::*engaged;      // 1 from an effect's or ride's creation until its removal
+  int GameState::*duration;     // the duration level its timer reads
+  Kind button;                  // its item button in the run room
   std::array<Kind, 2> pickups;  // the level's pickups that start it (no_kind: none)
   Kind effect;                  // a power-up effect's kind; no_kind for a ride family
   std::array<Kind, 3> rides;    // a ride family's kind for each character; no_kind for an effect

@@ -12,7 +12,8 @@ std::string url_percent_encoder(const std::string& text);
 bool valid_base_address(const std::string& base);
 
 // The scoreboard's requests (POST, empty body) under a base address and a tag id.
-std::string board_submit_url(const std::string& base, const std::string& tag, const std::string& player, long long value);
+std::string board_submit_url(const std::string& base, const std::string& tag, const std::string& player,
+                             long long value);
 std::string board_listing_url(const std::string& base, const std::string& tag);
 
 // "market://details?id=" and the package id: the app's page in the store app.

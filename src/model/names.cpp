@@ -11,12 +11,12 @@ constexpr std::array<const char*, kind_count> kind_names = {
 #undef KIND
 };
 constexpr std::array<const char*, group_count> group_names = {
-    "runner_form", "normal_runner", "respawn_form", "roll_form",   "death",       "ride",
-    "timed_ride",  "air_ride",      "ground_ride",  "rope_ride",   "boat_ride",   "effect",
-    "collector",   "steady_collector", "ground",    "upper_ground", "lower_ground", "platform",
-    "side_piece",  "banana",        "pickup",       "ride_pickup", "power_pickup", "bonus",
-    "backdrop",    "background",    "enemy",        "walker",      "deadly",      "fire_line",
-    "stomp_zone",  "knockout",      "air_hazard",   "level_clear", "item_button", "overlay"};
+    "runner_form", "normal_runner",    "respawn_form", "roll_form",    "death",        "ride",
+    "timed_ride",  "air_ride",         "ground_ride",  "rope_ride",    "boat_ride",    "effect",
+    "collector",   "steady_collector", "ground",       "upper_ground", "lower_ground", "platform",
+    "side_piece",  "banana",           "pickup",       "ride_pickup",  "power_pickup", "bonus",
+    "backdrop",    "background",       "enemy",        "walker",       "deadly",       "fire_line",
+    "stomp_zone",  "knockout",         "air_hazard",   "level_clear",  "item_button",  "overlay"};
 constexpr std::array<const char*, sound_count> sound_names = {
 #define SOUND(n) #n,
 #include "model/sounds.def"

@@ -14,9 +14,7 @@ class Random {
   double real(double a, double b);
   // Uniform whole number in [0, n).
   uint64_t below(uint64_t n);
-  int pick(std::initializer_list<int> values) {
-    return values.size() ? *(values.begin() + below(values.size())) : 0;
-  }
+  int pick(std::initializer_list<int> values) { return values.size() ? *(values.begin() + below(values.size())) : 0; }
 
  private:
   uint64_t s_[4];

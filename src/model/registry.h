@@ -59,11 +59,11 @@ class KindData {
 // One row of the kinds table: what a kind looks like and which handlers it has. A kind is
 // defined once, with designated initialisers, beside its handlers (see docs/kinds.md).
 struct KindDef {
-  const char* image = "";  // default image name; empty draws nothing
+  const char* image = "";    // default image name; empty draws nothing
   std::optional<Box> box{};  // hit box; when unset, the default image's box from the manifest
   bool solid = false;
   int depth = depth::world;
-  KindData data{};  // per-kind data row, e.g. a character's table row
+  KindData data{};                    // per-kind data row, e.g. a character's table row
   bool release_while_frozen = false;  // its on_release_anywhere hears every release, frozen or not
   // Its contacts run before all others of the contact phase (the stomp zone: a runner reaching
   // an enemy and its zone in one frame stomps it instead of dying on it).

@@ -15,7 +15,7 @@ struct Placement {
 
 // A room: its placed entities in order, its view and an optional hook run after their creation.
 struct RoomDef {
-  double view_left = 0;  // room x shown at screen x 0
+  double view_left = 0;            // room x shown at screen x 0
   const char* backdrop = nullptr;  // image drawn behind everything, at screen (0, 0)
   std::vector<Placement> placed;
   void (*on_room_create)(World&) = nullptr;

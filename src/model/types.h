@@ -167,7 +167,20 @@ enum class Sound : uint8_t {
 constexpr int sound_count = static_cast<int>(Sound::Count);
 
 // The start-up room of ours first, then the game's ten rooms.
-enum class Room : uint8_t { startup, menu, menu1, menu2, rhelp, gangnam, gangnam1, gangnam2, room0, room10, room11, Count };
+enum class Room : uint8_t {
+  startup,
+  menu,
+  menu1,
+  menu2,
+  rhelp,
+  gangnam,
+  gangnam1,
+  gangnam2,
+  room0,
+  room10,
+  room11,
+  Count
+};
 constexpr int room_count = static_cast<int>(Room::Count);
 
 enum class Font : uint8_t { font0, font1 };

@@ -1,9 +1,9 @@
 #include "model/world.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace tavik {
 
@@ -343,8 +343,8 @@ void World::set_layer_size(int w, int h) {
 }
 
 void World::ad_enable_banner(int x, int y, int index) {
-  trace_event(",\"ev\":\"ad\",\"op\":\"enable_banner\",\"args\":[" + std::to_string(x) + "," + std::to_string(y) +
-              "," + std::to_string(index) + "]");
+  trace_event(",\"ev\":\"ad\",\"op\":\"enable_banner\",\"args\":[" + std::to_string(x) + "," + std::to_string(y) + "," +
+              std::to_string(index) + "]");
   if (services_.ads) services_.ads->enable_banner(x, y, index);
 }
 void World::ad_preload(const std::string& event) {
@@ -371,8 +371,8 @@ void World::open_url(const std::string& url) {
 std::optional<std::string> World::prompt(const std::string& question, const std::string& default_value) {
   std::optional<std::string> answer;
   if (services_.dialogs) answer = services_.dialogs->prompt(question, default_value);
-  trace_event(",\"ev\":\"prompt\",\"question\":" + json_string(question) + ",\"default\":" + json_string(default_value) +
-              ",\"answer\":" + (answer ? json_string(*answer) : std::string("null")));
+  trace_event(",\"ev\":\"prompt\",\"question\":" + json_string(question) + ",\"default\":" +
+              json_string(default_value) + ",\"answer\":" + (answer ? json_string(*answer) : std::string("null")));
   return answer;
 }
 void World::message(const std::string& text) {

@@ -201,10 +201,10 @@ class World {
   std::vector<std::vector<Entity*>> members_;       // per kind, creation order
   std::vector<Entity*> snap_;
   std::vector<Pair> pairs_;
-  std::vector<Kind> contact_kinds_;                // kinds with a contact rule, as first of a pair
-  std::vector<std::vector<Kind>> partners_;        // per such kind, its partner kinds
-  std::vector<Entity*> phase_list_;                // a phase's snapshot, kept from frame to frame
-  bool any_removed_ = false;                       // an entity was removed since the last collection
+  std::vector<Kind> contact_kinds_;                  // kinds with a contact rule, as first of a pair
+  std::vector<std::vector<Kind>> partners_;          // per such kind, its partner kinds
+  std::vector<Entity*> phase_list_;                  // a phase's snapshot, kept from frame to frame
+  bool any_removed_ = false;                         // an entity was removed since the last collection
   std::vector<std::pair<Entity*, bool>> receivers_;  // a touch's receivers
   std::vector<Entity*> callers_;
   EntityId next_id_ = 1;

@@ -59,8 +59,7 @@ bool board_reply_reader(const HttpReply& reply, BoardRows& rows) {
     if (!row.is_object()) return false;
     auto player = row.find("player");
     auto score = row.find("score");
-    if (player == row.end() || !player->is_string() || score == row.end() || !score->is_number_integer())
-      return false;
+    if (player == row.end() || !player->is_string() || score == row.end() || !score->is_number_integer()) return false;
     long long value = score->get<long long>();
     if (value < INT_MIN || value > INT_MAX) return false;
     if (r < BoardRows::count) {

@@ -90,10 +90,12 @@ std::unique_ptr<Entity> read_entity(const World& w, const json& j, std::set<Enti
   if (!sprite.is_string()) throw Fault{"a sprite is not a name"};
   const std::string sprite_name = sprite.get<std::string>();
   e->sprite = sprite_name.empty() ? no_image : w.image(sprite_name);
-  if (!sprite_name.empty() && e->sprite == no_image) throw Fault{"an unknown image '" + sprite_name.substr(0, 60) + "'"};
+  if (!sprite_name.empty() && e->sprite == no_image)
+    throw Fault{"an unknown image '" + sprite_name.substr(0, 60) + "'"};
   const json& timers = need(j, "timers");
   if (!timers.is_array() || timers.size() != e->timer.size()) throw Fault{"timers are not four numbers"};
-  for (size_t t = 0; t < e->timer.size(); ++t) e->timer[t] = static_cast<int>(whole(timers[t], "a timer", -(1 << 30), 1 << 30));
+  for (size_t t = 0; t < e->timer.size(); ++t)
+    e->timer[t] = static_cast<int>(whole(timers[t], "a timer", -(1 << 30), 1 << 30));
   const json& frozen = need(j, "frozen");
   if (!frozen.is_boolean()) throw Fault{"\"frozen\" is not true or false"};
   e->frozen = frozen.get<bool>();
@@ -151,7 +153,8 @@ bool restore_game_snapshot(World& w, const std::string& text, std::string& error
   try {
     const json& kind = need(doc, "game");
     if (!kind.is_string() || kind.get<std::string>() != snapshot_kind) throw Fault{"not a saved game of Tavik Run"};
-    if (whole(need(doc, "version"), "the version", 0, 1 << 30) != snapshot_version) throw Fault{"a version this game cannot read"};
+    if (whole(need(doc, "version"), "the version", 0, 1 << 30) != snapshot_version)
+      throw Fault{"a version this game cannot read"};
     const json& room = need(doc, "room");
     auto r = room.is_string() ? room_from_name(room.get<std::string>()) : std::nullopt;
     if (!r) throw Fault{"an unknown room"};
@@ -165,7 +168,8 @@ bool restore_game_snapshot(World& w, const std::string& text, std::string& error
       *slot = static_cast<int>(whole(value, "a game-state value", INT32_MIN, INT32_MAX));
     }
     const json& player = need(doc, "playername");
-    if (!player.is_string() || player.get_ref<const std::string&>().size() > longest_text) throw Fault{"a broken player name"};
+    if (!player.is_string() || player.get_ref<const std::string&>().size() > longest_text)
+      throw Fault{"a broken player name"};
     saved.playername = player.get<std::string>();
     const json& list = need(doc, "entities");
     if (!list.is_array() || list.size() > most_entities) throw Fault{"too many entities"};

@@ -62,9 +62,11 @@ void draw_board_rows(World& w, const Entity& self) {
   for (int r = 1; r <= BoardRows::count; ++r) {
     const double yr = self.y - 440 + 60 * r;
     w.set_colour(white);
-    if (const std::string& name = rows.player[static_cast<size_t>(r - 1)]; !name.empty()) w.print_text(self.x - 90, yr, name);
+    if (const std::string& name = rows.player[static_cast<size_t>(r - 1)]; !name.empty())
+      w.print_text(self.x - 90, yr, name);
     w.set_colour(white);
-    if (int score = rows.score[static_cast<size_t>(r - 1)]; score > 0) w.print_text(self.x + 120, yr, static_cast<long long>(score));
+    if (int score = rows.score[static_cast<size_t>(r - 1)]; score > 0)
+      w.print_text(self.x + 120, yr, static_cast<long long>(score));
   }
 }
 

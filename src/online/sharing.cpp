@@ -168,9 +168,8 @@ void define_sharing_kinds(Registry& r) {
                       .data = &tweet_row,
                       .on_create = tweet_create,
                       .on_press = tweet_press});
-  r.define(K::facebook_share, {.on_create = share_machine_create,
-                               .on_destroy = share_machine_destroy,
-                               .on_timer = share_machine_poll});
+  r.define(K::facebook_share,
+           {.on_create = share_machine_create, .on_destroy = share_machine_destroy, .on_timer = share_machine_poll});
   struct TileKind {
     Kind kind;
     const Tile* row;

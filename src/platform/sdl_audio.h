@@ -70,7 +70,7 @@ class MixerAudio : public Audio {
   std::string why_not_;
   std::array<Mix_Chunk*, sound_count> chunks_{};
   std::array<bool, sound_count> pending_loop_{};  // looped before it was rendered
-  std::array<int, channels> playing_{};  // sound on each channel, or -1
+  std::array<int, channels> playing_{};           // sound on each channel, or -1
   std::array<bool, channels> looping_{};
 };
 

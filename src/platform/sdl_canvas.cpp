@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace tavik {
 
@@ -378,7 +378,9 @@ namespace {
 
 // An SDL stream that collects what is written into memory, so that a picture is encoded whole
 // before its file is written, and every write of the file can be checked.
-Sint64 memory_size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 memory_size(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
 Sint64 memory_seek(SDL_RWops*, Sint64, int) { return -1; }
 size_t memory_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
 size_t memory_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {

@@ -84,7 +84,7 @@ class SdlCanvas : public Canvas {
   const ImageBank& images_;
   std::vector<SDL_Texture*> textures_;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
-  std::mutex font_lock_;  // captions share the fonts, which are not safe across threads
+  std::mutex font_lock_;          // captions share the fonts, which are not safe across threads
   SDL_Texture* scene_ = nullptr;  // made on the first tilted frame
   double tilt_ = 0;
   int late_ = 0;

@@ -69,8 +69,8 @@ std::string gl_renderer_of(SDL_Renderer* renderer) {
 }  // namespace
 
 SDL_Renderer* open_window(RendererChoice choice, SDL_Window*& window, std::string& chosen, std::string& error) {
-  bool software = choice == RendererChoice::software ||
-                  (choice == RendererChoice::automatic && opengl_is_software_only());
+  bool software =
+      choice == RendererChoice::software || (choice == RendererChoice::automatic && opengl_is_software_only());
   if (software) {
     // The window's own frame buffer, not one emulated through OpenGL.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

@@ -15,9 +15,9 @@ DesktopUrlOpener::~DesktopUrlOpener() {
 }
 
 void DesktopUrlOpener::reap() {
-  children_.erase(std::remove_if(children_.begin(), children_.end(),
-                                 [](int pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
-                  children_.end());
+  children_.erase(
+      std::remove_if(children_.begin(), children_.end(), [](int pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
+      children_.end());
 }
 
 void DesktopUrlOpener::open(const std::string& url) {

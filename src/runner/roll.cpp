@@ -12,8 +12,8 @@ using K = Kind;
 
 struct RollRow {
   const Character* ch;
-  double sink;            // pixels per frame while nothing solid lies 20 px below
-  bool dies_on_walkers;   // the walking enemies are deadly to it too
+  double sink;           // pixels per frame while nothing solid lies 20 px below
+  bool dies_on_walkers;  // the walking enemies are deadly to it too
 };
 
 const RollRow rows[3] = {

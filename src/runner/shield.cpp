@@ -19,7 +19,8 @@ void power_step(World& w, Entity& self) {
 }  // namespace
 
 void define_shield_kind(Registry& r) {
-  r.define(Kind::power, {.image = "power", .depth = depth::runner - 10, .on_create = power_create, .on_step = power_step});
+  r.define(Kind::power,
+           {.image = "power", .depth = depth::runner - 10, .on_create = power_create, .on_step = power_step});
 }
 
 }  // namespace tavik

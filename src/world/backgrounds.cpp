@@ -16,11 +16,11 @@ struct Tile {
   bool snows;
 };
 constexpr Tile tiles[] = {
-    {K::bg2, false}, {K::bg1, false},  // jungle
-    {K::bg4, false}, {K::bg3, false},  // autumn forest
-    {K::bg6, true},  {K::bg5, true},   // snowy mountains
-    {K::bg8, false}, {K::bg7, false},  // desert canyon
-    {K::bg10, false}, {K::bg9, false},  // river and lake
+    {K::bg2, false},  {K::bg1, false},   // jungle
+    {K::bg4, false},  {K::bg3, false},   // autumn forest
+    {K::bg6, true},   {K::bg5, true},    // snowy mountains
+    {K::bg8, false},  {K::bg7, false},   // desert canyon
+    {K::bg10, false}, {K::bg9, false},   // river and lake
     {K::bg12, false}, {K::bg11, false},  // night jungle
 };
 static_assert(std::size(tiles) == 12, "one row per tile, bg1 to bg12 in order");

@@ -42,10 +42,12 @@ void bigbanana_taken(World& w, Entity& self, Entity&) {
 void define_banana_kinds(Registry& r) {
   r.define(K::banana, {.image = "banana", .box = Box{4, 4, 32, 32}, .on_step = banana_step});
   r.define(K::bigbanana, {.image = "bigbanana", .box = Box{6, 6, 64, 64}, .on_step = banana_step});
-  r.define(K::bigbananaanim,
-           {.image = "bigbananaanim", .box = Box{6, 6, 64, 64}, .on_create = bigbananaanim_create, .on_step = banana_step});
-  r.define(K::collect_effect,
-           {.image = "collect_effect", .depth = depth::effect, .on_create = collect_effect_create, .on_step = removal_test});
+  r.define(
+      K::bigbananaanim,
+      {.image = "bigbananaanim", .box = Box{6, 6, 64, 64}, .on_create = bigbananaanim_create, .on_step = banana_step});
+  r.define(
+      K::collect_effect,
+      {.image = "collect_effect", .depth = depth::effect, .on_create = collect_effect_create, .on_step = removal_test});
 
   r.on_contact(K::banana, Group::collector, banana_taken);
   // Only the runner forms take a big banana.

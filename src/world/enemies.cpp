@@ -2,9 +2,9 @@
 // fly at rope height. An enemy kills a normal runner that touches it (the runner's own contact)
 // unless the runner defeats it first: from above by the stomp test or the stomp zone, by the
 // first character's kick in front of a ground enemy, or by a ground ride.
+#include "world/enemies.h"
 #include "model/characters.h"
 #include "model/world.h"
-#include "world/enemies.h"
 #include "world/register.h"
 #include "world/scroll.h"
 
@@ -64,8 +64,8 @@ void enemy_step(World& w, Entity& self) {
   const EnemyRow& row = w.row<EnemyRow>(self);
   // The first character kicks a ground enemy in front of it, in play or not.
   const Character& first = characters[0];
-  const bool kicked = row.kick_probe && w.probe_rect(self.x + row.probe_x, self.y + row.probe_top,
-                                                     self.x + row.probe_x, self.y + row.probe_bottom, first.normal);
+  const bool kicked = row.kick_probe && w.probe_rect(self.x + row.probe_x, self.y + row.probe_top, self.x + row.probe_x,
+                                                     self.y + row.probe_bottom, first.normal);
   if (row.kick_probe ? kicked : stomped(w, self, first)) step_knockout(w, self);
   for (size_t c = 1; c < characters.size(); ++c)
     if (stomped(w, self, characters[c])) step_knockout(w, self);
@@ -140,8 +140,8 @@ void define_enemy_kinds(Registry& r) {
                       .on_step = gone_past_left});
   r.on_contact(K::invis, Group::enemy, zone_touches_enemy);
 
-  for (auto [kind, row] : {std::pair{K::edestroy1, &cloud}, std::pair{K::edestroy2, &burst},
-                           std::pair{K::fdestroy, &crumble}})
+  for (auto [kind, row] :
+       {std::pair{K::edestroy1, &cloud}, std::pair{K::edestroy2, &burst}, std::pair{K::fdestroy, &crumble}})
     r.define(kind, {.image = kind_name(kind),
                     .depth = depth::world,
                     .data = row,

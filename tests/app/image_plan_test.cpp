@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/assembly.h"
 #include "app/image_plan.h"
 #include "model/registry.h"
-#include "app/assembly.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 
@@ -83,12 +83,14 @@ TEST_F(Plan, ARoomKeepsNoLargePictureOfRoomsItCannotReachNext) {
       {Room::menu, {"menu_backdrop", "help1", "play"}, {"bg1", "gangnam1_dancer", "room10_dancer", "hero1", "oops"}},
       {Room::rhelp, {"help1", "gangnam1_dancer"}, {"bg1", "room10_dancer"}},
       {Room::gangnam1, {"room10_dancer", "bg1", "bg2", "hero1"}, {"help1", "monkey_image", "gangnam1_dancer"}},
-      {Room::room0, {"bg1", "bg2", "monkey_image", "nevergiveup", "banana"},
+      {Room::room0,
+       {"bg1", "bg2", "monkey_image", "nevergiveup", "banana"},
        {"bg5", "sbg1", "help1", "hero1", "powerups", "chars", "gangnam1_dancer", "dance_backdrop"}},
   };
   for (const Case& c : cases) {
     std::vector<bool> keep = plan.keep(plan.wanted(c.room, g, {}));
-    for (const char* n : c.kept) EXPECT_TRUE(keep[static_cast<size_t>(images.find(n))]) << room_name(c.room) << " " << n;
+    for (const char* n : c.kept)
+      EXPECT_TRUE(keep[static_cast<size_t>(images.find(n))]) << room_name(c.room) << " " << n;
     for (const char* n : c.not_kept)
       EXPECT_FALSE(keep[static_cast<size_t>(images.find(n))]) << room_name(c.room) << " " << n;
   }
@@ -96,7 +98,8 @@ TEST_F(Plan, ARoomKeepsNoLargePictureOfRoomsItCannotReachNext) {
   g.v1 = 5;
   g.bg = 3;
   std::vector<bool> keep = plan.keep(plan.wanted(Room::room0, g, {images.find("bar1")}));
-  for (const char* n : {"bg11", "bg12", "bg1", "bg2", "sbg3"}) EXPECT_TRUE(keep[static_cast<size_t>(images.find(n))]) << n;
+  for (const char* n : {"bg11", "bg12", "bg1", "bg2", "sbg3"})
+    EXPECT_TRUE(keep[static_cast<size_t>(images.find(n))]) << n;
   EXPECT_FALSE(keep[static_cast<size_t>(images.find("bg5"))]);
 }
 

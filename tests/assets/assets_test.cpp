@@ -76,9 +76,10 @@ TEST(Assets, MalformedManifestLinesAreRejectedWithTheirLine) {
   }
   ImageBank ok;
   std::string error;
-  ASSERT_TRUE(ok.parse("# comment\n\nhero run.svg 66 66 8 0 0 12 4 54 66 swap=8A5A2B:c0392b\n"
-                       "label hero 33 10 font1 20 FFFFFF c Go now\n",
-                       "ok.manifest", error))
+  ASSERT_TRUE(
+      ok.parse("# comment\n\nhero run.svg 66 66 8 0 0 12 4 54 66 swap=8A5A2B:c0392b\n"
+               "label hero 33 10 font1 20 FFFFFF c Go now\n",
+               "ok.manifest", error))
       << error;
   const ImageInfo& hero = ok.info(ok.find("hero"));
   EXPECT_EQ(hero.frames, 8);

@@ -306,8 +306,9 @@ TEST_F(Overlays, EveryPricePaintedIsThePriceCharged) {
   std::map<std::string, int> unclaimed;  // "screen text@x,y" of every price label not yet matched
   for (const char* screen : {"powerups", "chars", "boostertime"})
     for (const ImageLabel& l : images.info(images.find(screen)).labels)
-      if (is_price(l.text)) unclaimed[std::string(screen) + " " + l.text + "@" + std::to_string(int(l.x)) + "," +
-                                       std::to_string(int(l.y))] = 1;
+      if (is_price(l.text))
+        unclaimed[std::string(screen) + " " + l.text + "@" + std::to_string(int(l.x)) + "," +
+                  std::to_string(int(l.y))] = 1;
   for (const Priced& p : priced) {
     std::set<std::string> texts;
     for (const ImageLabel& l : images.info(images.find(p.screen)).labels)
@@ -334,8 +335,10 @@ TEST_F(Overlays, EachStockPrintsOnItsBadgeUnderItsButton) {
                 use.count.y < by1 + badge.frame_h / 2)
         << offer.item->name << ": its count starts off the left half of its badge";
     const double ux1 = offer.button.x - button.origin_x;
-    EXPECT_TRUE(bx1 < ux1 + button.frame_w && ux1 < bx1 + badge.frame_w) << offer.item->name << ": badge beside its button";
-    EXPECT_GE(by1 + 4, offer.button.y - button.origin_y + button.frame_h) << offer.item->name << ": badge over its button";
+    EXPECT_TRUE(bx1 < ux1 + button.frame_w && ux1 < bx1 + badge.frame_w)
+        << offer.item->name << ": badge beside its button";
+    EXPECT_GE(by1 + 4, offer.button.y - button.origin_y + button.frame_h)
+        << offer.item->name << ": badge over its button";
   }
 }
 
@@ -344,7 +347,8 @@ TEST_F(Overlays, EachStockPrintsOnItsBadgeUnderItsButton) {
 TEST_F(Overlays, TheMuteMarkShowsOnTheSoundSwitchAndOverTheMenusTweetButton) {
   const ImageInfo& mark = images.info(images.find("musicoff"));
   auto mark_at = [&](double x, double y) {
-    return Box{x - mark.origin_x, y - mark.origin_y, x - mark.origin_x + mark.frame_w, y - mark.origin_y + mark.frame_h};
+    return Box{x - mark.origin_x, y - mark.origin_y, x - mark.origin_x + mark.frame_w,
+               y - mark.origin_y + mark.frame_h};
   };
   const Box on_pause = mark_at(324, 406);
   EXPECT_GE(on_pause.x1, 280);

@@ -28,7 +28,8 @@ struct SmallTable {
   void step(bool first, int chunk, int time, std::vector<Action> acts) {
     auto& steps = first ? fs : rs;
     auto& actions = first ? fa : ra;
-    steps.push_back({time, static_cast<uint32_t>(actions.size()), static_cast<uint16_t>(acts.size()), static_cast<uint8_t>(chunk)});
+    steps.push_back(
+        {time, static_cast<uint32_t>(actions.size()), static_cast<uint16_t>(acts.size()), static_cast<uint8_t>(chunk)});
     actions.insert(actions.end(), acts.begin(), acts.end());
   }
   static Action mark(bool first, int chunk, int time) {
@@ -110,8 +111,10 @@ struct Director : ::testing::Test {
       const Entity& e = *all[seen];
       int x = static_cast<int>(e.x), y = static_cast<int>(e.y);
       if (e.kind == Kind::stone3)
-        out.push_back(std::string(x / 100 == 1 ? "first " : "random ") + std::to_string(x % 100) + ":" + std::to_string(y));
-      else if (e.kind == Kind::stone2) out.push_back("second step " + std::to_string(x % 100) + ":" + std::to_string(y));
+        out.push_back(std::string(x / 100 == 1 ? "first " : "random ") + std::to_string(x % 100) + ":" +
+                      std::to_string(y));
+      else if (e.kind == Kind::stone2)
+        out.push_back("second step " + std::to_string(x % 100) + ":" + std::to_string(y));
     }
     return out;
   }

@@ -17,7 +17,9 @@ const std::string level_dir = std::string(TAVIK_SOURCE_DIR) + "/data/level";
 
 std::vector<std::string> failing(const CheckReport& r) {
   std::vector<std::string> out;
-  for (auto* i : r.failures()) out.push_back("chunk " + std::to_string(i->chunk) + " [" + i->copy + "] " + i->name + ": expected " + i->expected + ", actual " + i->actual);
+  for (auto* i : r.failures())
+    out.push_back("chunk " + std::to_string(i->chunk) + " [" + i->copy + "] " + i->name + ": expected " + i->expected +
+                  ", actual " + i->actual);
   return out;
 }
 bool fails(const CheckReport& r, int chunk, const std::string& name) {
@@ -29,7 +31,9 @@ bool fails(const CheckReport& r, int chunk, const std::string& name) {
 std::vector<std::string> failing_in_chunks(const CheckReport& r) {
   std::vector<std::string> out;
   for (auto* i : r.failures())
-    if (i->chunk) out.push_back("chunk " + std::to_string(i->chunk) + " [" + i->copy + "] " + i->name + ": expected " + i->expected + ", actual " + i->actual);
+    if (i->chunk)
+      out.push_back("chunk " + std::to_string(i->chunk) + " [" + i->copy + "] " + i->name + ": expected " +
+                    i->expected + ", actual " + i->actual);
   return out;
 }
 
@@ -77,18 +81,18 @@ TEST(LevelTable, TheCompiledTableIsTheChunkFiles) {
 TEST(LevelTable, FirstStepsAsGiven) {
   LevelTable t = load_level(level_dir);
   using S = LevelSpawn;
-  EXPECT_TRUE(t.first[0].spawns == (std::vector<S>{{Kind::start_marker, 800, 320}, {Kind::road1, 800, 515}, {Kind::road, 800, 575}}));
+  EXPECT_TRUE(t.first[0].spawns ==
+              (std::vector<S>{{Kind::start_marker, 800, 320}, {Kind::road1, 800, 515}, {Kind::road, 800, 575}}));
   EXPECT_TRUE(t.random[0].spawns == (std::vector<S>{{Kind::road1, 800, 515}, {Kind::road, 800, 575}}));
 }
 
 // A chunk-3 fixture: its four flying pickups alone on their ticks, an air hazard nine and ten
 // ticks after each rope.
-ChunkSource chunk3(const std::string& body) {
-  return parse_chunk("fixture.lvl", "chunk 3\nstatus authored\n" + body);
-}
+ChunkSource chunk3(const std::string& body) { return parse_chunk("fixture.lvl", "chunk 3\nstatus authored\n" + body); }
 LevelTable with_chunk3(const std::string& body) {
   std::array<ChunkSource, chunk_count> c;
-  for (int k = 1; k <= chunk_count; ++k) c[k - 1] = parse_chunk("c" + std::to_string(k), "chunk " + std::to_string(k) + "\nstatus pending\n");
+  for (int k = 1; k <= chunk_count; ++k)
+    c[k - 1] = parse_chunk("c" + std::to_string(k), "chunk " + std::to_string(k) + "\nstatus pending\n");
   c[2] = chunk3(body);
   return assemble(c);
 }
@@ -110,7 +114,8 @@ TEST(LevelTable, TheCheckerCatchesPlantedFaults) {
     LevelTable t = good;
     for (auto* list : {&t.first, &t.random})
       std::erase_if(*list, [](auto& s) { return s.chunk == 4 && s.tick() == 91; });
-    EXPECT_TRUE(fails(check_level(t), 4, "water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod"));
+    EXPECT_TRUE(fails(check_level(t), 4,
+                      "water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod"));
   }
   {  // a spawn at x 640, inside the visible area
     LevelTable t = good;
@@ -120,12 +125,14 @@ TEST(LevelTable, TheCheckerCatchesPlantedFaults) {
   }
   // The rope fixture passes the rope rules, and each planted fault breaks one.
   auto fixture = [](const std::string& rope_tick, const std::string& hazard_tick) {
-    return "57 gliders(800,200)\n76 ROPE" + rope_tick + "\n" + hazard_tick + " DFLY G\n96 gliders(800,200)\n114 ROPE\n124 HANG G\n";
+    return "57 gliders(800,200)\n76 ROPE" + rope_tick + "\n" + hazard_tick +
+           " DFLY G\n96 gliders(800,200)\n114 ROPE\n124 HANG G\n";
   };
   CheckReport base = check_level(with_chunk3(fixture("", "85")));
   EXPECT_FALSE(fails(base, 3, "flying pickups alone on their tick"));
   EXPECT_FALSE(fails(base, 3, "one air hazard 8 to 11 ticks after every rope"));
-  EXPECT_TRUE(fails(check_level(with_chunk3(fixture(" banana(900,200)", "85"))), 3, "flying pickups alone on their tick"));
+  EXPECT_TRUE(
+      fails(check_level(with_chunk3(fixture(" banana(900,200)", "85"))), 3, "flying pickups alone on their tick"));
   CheckReport late = check_level(with_chunk3(fixture("", "88")));
   EXPECT_TRUE(fails(late, 3, "one air hazard 8 to 11 ticks after every rope"));
   EXPECT_TRUE(fails(late, 3, "ticks of dragonfly"));
@@ -142,27 +149,50 @@ TEST(LevelTable, TheCheckerCatchesBrokenPatterns) {
     std::function<void(std::vector<S>&)> plant;
     const char* rule;
   };
-  auto set_x = [](Kind k, int x) { return [=](std::vector<S>& v) { for (auto& s : v) if (s.kind == k) s.x = x; }; };
+  auto set_x = [](Kind k, int x) {
+    return [=](std::vector<S>& v) {
+      for (auto& s : v)
+        if (s.kind == k) s.x = x;
+    };
+  };
   auto drop = [](Kind k) { return [=](std::vector<S>& v) { std::erase_if(v, [&](auto& s) { return s.kind == k; }); }; };
   const Case cases[] = {
       {"a rod at x 900 after no empty tick", true, 4, 94, set_x(Kind::rod, 900),
        "water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod"},
       {"the ground after a water stretch at 800", false, 4, 97, set_x(Kind::road4a, 800),
        "the ground after each water stretch: 700 and 800, then 950 (800 after the first, 900 after the last)"},
-      {"a water pit's ground back at 800", true, 2, 114, [](auto& v) { for (auto& s : v) s.x = 800; },
+      {"a water pit's ground back at 800", true, 2, 114,
+       [](auto& v) {
+         for (auto& s : v) s.x = 800;
+       },
        "water pits: opened at 880, closed at 780 or 800, one or two low platforms, ground back at 900 or 850"},
-      {"a rope's climb from a row at 340", true, 3, 73, [](auto& v) { for (auto& s : v) if (s.kind == Kind::path3) s.y = 340; },
+      {"a rope's climb from a row at 340", true, 3, 73,
+       [](auto& v) {
+         for (auto& s : v)
+           if (s.kind == Kind::path3) s.y = 340;
+       },
        "the last footing before every flying pickup"},
-      {"an upper ride enemy at y 300", true, 5, 66, [](auto& v) { for (auto& s : v) if (s.kind == Kind::forestman) s.y = 300; },
+      {"an upper ride enemy at y 300", true, 5, 66,
+       [](auto& v) {
+         for (auto& s : v)
+           if (s.kind == Kind::forestman) s.y = 300;
+       },
        "upper ride runs: rows at 340 to the 9th or 10th tick, enemies at 260 with 3 or 4 bananas"},
       {"a ground ride enemy missing", true, 5, 13, drop(Kind::enemy1),
        "ground ride runs: an enemy and a row of four every third tick from the 2nd or 3rd"},
-      {"a bird row of three", false, 3, 92, [](auto& v) { std::erase(v, S{Kind::bird1, 1400, 150}); },
+      {"a bird row of three", false, 3, 92,
+       [](auto& v) {
+         std::erase(v, S{Kind::bird1, 1400, 150});
+       },
        "bird rows of four at x 800, 1000, 1200, 1400"},
       {"a rope's air hazard over no ground", true, 3, 124, drop(Kind::road3a),
        "air hazards over the ground that ends the gap (over rows after the first rope)"},
-      {"a boat at a stray point", true, 4, 91, set_x(Kind::boat, 1000), "pickups, set pieces, water and fire at their positions"},
-      {"rows under a gap that has none", true, 3, 100, [](auto& v) { v.push_back({Kind::path3, 800, 380}); },
+      {"a boat at a stray point", true, 4, 91, set_x(Kind::boat, 1000),
+       "pickups, set pieces, water and fire at their positions"},
+      {"rows under a gap that has none", true, 3, 100,
+       [](auto& v) {
+         v.push_back({Kind::path3, 800, 380});
+       },
        "platform rows go on under the gap after the pickups that have them"},
   };
   for (const Case& c : cases) {
@@ -191,7 +221,9 @@ TEST(LevelTable, BananasOverARowAreCountedAlongTheRow) {
         if (s.kind == Kind::banana) s.x += dx, s.y += dy;
     };
   };
-  auto add = [](std::vector<S> more) { return [=](std::vector<S>& v) { v.insert(v.end(), more.begin(), more.end()); }; };
+  auto add = [](std::vector<S> more) {
+    return [=](std::vector<S>& v) { v.insert(v.end(), more.begin(), more.end()); };
+  };
   struct Case {
     const char* what;
     int tick;  // t7: P380[800-1000] B320[800-950]; t21: P380[800] and an enemy, no bananas
@@ -206,9 +238,11 @@ TEST(LevelTable, BananasOverARowAreCountedAlongTheRow) {
       {"the row's bananas at sky height", 7, bananas(0, -170), true},
       {"a pair 60 above a bare row", 21, add({{Kind::banana, 800, 320}, {Kind::banana, 850, 320}}), true},
       {"an arc over a bare row, 60 and 100 above", 21,
-       add({{Kind::banana, 750, 320}, {Kind::banana, 800, 280}, {Kind::banana, 850, 280}, {Kind::banana, 900, 320}}), true},
+       add({{Kind::banana, 750, 320}, {Kind::banana, 800, 280}, {Kind::banana, 850, 280}, {Kind::banana, 900, 320}}),
+       true},
       {"a single banana 60 above a bare row", 21, add({{Kind::banana, 800, 320}}), false},
-      {"a low row under a bare row", 21, add({{Kind::banana, 750, 460}, {Kind::banana, 800, 460}, {Kind::banana, 850, 460}}), false},
+      {"a low row under a bare row", 21,
+       add({{Kind::banana, 750, 460}, {Kind::banana, 800, 460}, {Kind::banana, 850, 460}}), false},
       {"a sky pair on a bare row's tick", 21, add({{Kind::banana, 800, 150}, {Kind::banana, 900, 150}}), false},
   };
   for (const Case& c : cases) {
@@ -223,7 +257,8 @@ TEST(LevelTable, BananasOverARowAreCountedAlongTheRow) {
 
 TEST(LevelTable, PendingChunksAreReportedNotFailed) {
   CheckReport r = check_level(with_chunk3(""));
-  auto skipped = std::count_if(r.items.begin(), r.items.end(), [](auto& i) { return i.status == CheckStatus::skipped; });
+  auto skipped =
+      std::count_if(r.items.begin(), r.items.end(), [](auto& i) { return i.status == CheckStatus::skipped; });
   EXPECT_EQ(skipped, 10);  // nine chunks and the totals
   EXPECT_TRUE(fails(r, 3, "steps"));
 }
@@ -239,15 +274,32 @@ TEST(LevelFile, ItemsExpandInOrder) {
                               "6 .\n");
   using S = LevelSpawn;
   ASSERT_EQ(c.first.size(), 6u);
-  EXPECT_TRUE(c.first[0].spawns == (std::vector<S>{{Kind::road2a, 800, 515}, {Kind::road2, 800, 575}, {Kind::road2, 900, 575},
-                                                   {Kind::road2a, 900, 515}, {Kind::path2, 800, 380}, {Kind::path2, 900, 380},
-                                                   {Kind::path2, 1000, 380}, {Kind::banana, 800, 440}, {Kind::banana, 850, 440}}));
-  EXPECT_TRUE(c.random[0].spawns == (std::vector<S>{{Kind::road2a, 800, 515}, {Kind::road2, 800, 575}, {Kind::road2, 900, 575},
-                                                    {Kind::road2a, 900, 515}, {Kind::path2, 800, 380}, {Kind::path2, 900, 380},
-                                                    {Kind::path2, 1000, 380}, {Kind::banana, 800, 460}, {Kind::banana, 850, 420},
-                                                    {Kind::banana, 900, 420}, {Kind::banana, 950, 460}}));
-  EXPECT_TRUE(c.first[1].spawns == (std::vector<S>{{Kind::banana, 800, 440}, {Kind::banana, 850, 400}, {Kind::banana, 900, 400},
-                                                   {Kind::banana, 950, 440}, {Kind::mjump1, 800, 420}, {Kind::tree12, 900, 180}}));
+  EXPECT_TRUE(c.first[0].spawns == (std::vector<S>{{Kind::road2a, 800, 515},
+                                                   {Kind::road2, 800, 575},
+                                                   {Kind::road2, 900, 575},
+                                                   {Kind::road2a, 900, 515},
+                                                   {Kind::path2, 800, 380},
+                                                   {Kind::path2, 900, 380},
+                                                   {Kind::path2, 1000, 380},
+                                                   {Kind::banana, 800, 440},
+                                                   {Kind::banana, 850, 440}}));
+  EXPECT_TRUE(c.random[0].spawns == (std::vector<S>{{Kind::road2a, 800, 515},
+                                                    {Kind::road2, 800, 575},
+                                                    {Kind::road2, 900, 575},
+                                                    {Kind::road2a, 900, 515},
+                                                    {Kind::path2, 800, 380},
+                                                    {Kind::path2, 900, 380},
+                                                    {Kind::path2, 1000, 380},
+                                                    {Kind::banana, 800, 460},
+                                                    {Kind::banana, 850, 420},
+                                                    {Kind::banana, 900, 420},
+                                                    {Kind::banana, 950, 460}}));
+  EXPECT_TRUE(c.first[1].spawns == (std::vector<S>{{Kind::banana, 800, 440},
+                                                   {Kind::banana, 850, 400},
+                                                   {Kind::banana, 900, 400},
+                                                   {Kind::banana, 950, 440},
+                                                   {Kind::mjump1, 800, 420},
+                                                   {Kind::tree12, 900, 180}}));
   // The second step of tick 4 stands after tick 5's step, in list order.
   EXPECT_EQ(c.first[3].time, time_of(2, 5));
   EXPECT_EQ(c.first[4].time, time_of(2, 4));

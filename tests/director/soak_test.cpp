@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "app/assembly.h"
 #include "director/chunks.h"
 #include "director/director.h"
 #include "model/registry.h"
-#include "app/assembly.h"
 #include "model/world.h"
 
 namespace tavik {
@@ -25,7 +25,8 @@ struct DirectorWatch : Trace {
     if (!by || by->kind != Kind::creater) return;  // a piece's companions, not the level's own spawns
     const Entity& e = *w->entities().back();
     if (!w->registry().defined(e.kind)) note(unregistered, "unregistered " + std::string(kind_name(e.kind)));
-    if (e.kind != Kind::dinosar1 && e.x < 650) note(inside_view, std::string(kind_name(e.kind)) + " at x " + std::to_string(e.x));
+    if (e.kind != Kind::dinosar1 && e.x < 650)
+      note(inside_view, std::string(kind_name(e.kind)) + " at x " + std::to_string(e.x));
     if (e.kind == Kind::road7a) {
       // The end step: the gate is laid and the theme written by now.
       int chunk = 0;

@@ -122,7 +122,8 @@ TEST(FailsCleanly, BadInputAndFailedWritesEndWithAStatusAndOneLineNamingTheProbl
 TEST(FailsCleanly, APlayerNameThatIsNotUtf8IsReplacedInTheDump) {
   Outcome r = run("--headless --frames 2 --dump-at 2 --set 'playername=A\xff\xc3(B\xe2\x82\xac'");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\"playername\":\"A\xef\xbf\xbd\xef\xbf\xbd(B\xe2\x82\xac\""), std::string::npos) << r.out.substr(0, 300);
+  EXPECT_NE(r.out.find("\"playername\":\"A\xef\xbf\xbd\xef\xbf\xbd(B\xe2\x82\xac\""), std::string::npos)
+      << r.out.substr(0, 300);
 }
 
 }  // namespace

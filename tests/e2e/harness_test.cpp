@@ -30,7 +30,8 @@ fs::path scratch() {
 
 Outcome run(const std::string& args) {
   fs::path err = scratch() / "stderr.txt";
-  std::string cmd = std::string(TAVIK_BINARY) + " " + args + " 2> " + err.string() + " > " + (scratch() / "stdout.txt").string();
+  std::string cmd =
+      std::string(TAVIK_BINARY) + " " + args + " 2> " + err.string() + " > " + (scratch() / "stdout.txt").string();
   int rc = std::system(cmd.c_str());
   std::ifstream in(err);
   std::stringstream ss;
@@ -112,12 +113,14 @@ TEST(Harness, SocialAnswersComeFromTheCommandLineAndEveryCallShowsInTheTrace) {
   };
   std::vector<std::string> shared = social_lines(" --social IDLE,AUTHORISED");
   ASSERT_EQ(shared.size(), 4u);
-  const std::string graph = R"({"f":351,"ev":"social","op":"graph","path":"me/feed","method":"POST","fields":[["picture",)";
+  const std::string graph =
+      R"({"f":351,"ev":"social","op":"graph","path":"me/feed","method":"POST","fields":[["picture",)";
   EXPECT_EQ(shared[3].substr(0, graph.size()), graph);
   shared.pop_back();
-  EXPECT_EQ(shared, (std::vector<std::string>{R"({"f":321,"ev":"social","op":"status","status":"IDLE"})",
-                                              R"({"f":321,"ev":"social","op":"login","permissions":["publish_stream"]})",
-                                              R"({"f":351,"ev":"social","op":"status","status":"AUTHORISED"})"}));
+  EXPECT_EQ(shared,
+            (std::vector<std::string>{R"({"f":321,"ev":"social","op":"status","status":"IDLE"})",
+                                      R"({"f":321,"ev":"social","op":"login","permissions":["publish_stream"]})",
+                                      R"({"f":351,"ev":"social","op":"status","status":"AUTHORISED"})"}));
   const std::vector<std::string> idle = social_lines("");
   ASSERT_GE(idle.size(), 3u);
   for (const std::string& l : idle) {
@@ -137,14 +140,13 @@ TEST(Harness, BadArgumentsAndBadInputExitWithTwoAndOneLineNamingTheProblem) {
     std::string args;
     std::string names;
   };
-  for (const Case& c : {Case{"--bogus", "--bogus"}, Case{"--frames ten", "ten"}, Case{"--room nowhere", "nowhere"},
-                        Case{"--set nothing=3", "nothing"}, Case{"--set score=lots", "lots"},
-                        Case{"--screenshot 5", "F:PATH"}, Case{"--headless --input " + bad.string(), "line 3"},
-                        Case{"--headless --input " + outside.string(), "line 1"},
-                        Case{"--headless --input /no/such/file", "/no/such/file"},
-                        Case{"--headless --scoreboard http://x/path", "http://x/path"},
-                        Case{"--headless --social ,", "--social"},
-                        Case{"--headless --frames 1 --scoreboard", "--scoreboard"}}) {
+  for (const Case& c :
+       {Case{"--bogus", "--bogus"}, Case{"--frames ten", "ten"}, Case{"--room nowhere", "nowhere"},
+        Case{"--set nothing=3", "nothing"}, Case{"--set score=lots", "lots"}, Case{"--screenshot 5", "F:PATH"},
+        Case{"--headless --input " + bad.string(), "line 3"}, Case{"--headless --input " + outside.string(), "line 1"},
+        Case{"--headless --input /no/such/file", "/no/such/file"},
+        Case{"--headless --scoreboard http://x/path", "http://x/path"}, Case{"--headless --social ,", "--social"},
+        Case{"--headless --frames 1 --scoreboard", "--scoreboard"}}) {
     Outcome r = run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.err.find(c.names), std::string::npos) << c.args << ": " << r.err;
@@ -184,7 +186,8 @@ TEST(Harness, SetValuesAndStatsAndABrokenAssetFolder) {
   fs::remove_all(broken);
   fs::copy(TAVIK_SOURCE_DIR "/assets", broken, fs::copy_options::recursive);
   std::ofstream(broken / "images" / "world" / "banana.svg") << "not an image";
-  rc = std::system(("TAVIK_ASSETS=" + broken.string() + " " + TAVIK_BINARY + " --headless --frames 1 2> " + err.string()).c_str());
+  rc = std::system(
+      ("TAVIK_ASSETS=" + broken.string() + " " + TAVIK_BINARY + " --headless --frames 1 2> " + err.string()).c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 3);
   EXPECT_NE(slurp(err).find("image 'banana'"), std::string::npos) << slurp(err);
 }

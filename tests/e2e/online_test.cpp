@@ -64,8 +64,8 @@ int count_of(const std::string& text, const std::string& part) {
 // The idle runner dies and the revive offer opens at frame 285. Then: close the offer, submit
 // under a typed name, and open the board. Screen x is room x + 200 in a run room.
 const char* script =
-    "300 down 560 150\n301 up\n"  // the offer's close area: the game-over screen
-    "320 down 300 585\n321 up\n"  // the submit button
+    "300 down 560 150\n301 up\n"   // the offer's close area: the game-over screen
+    "320 down 300 585\n321 up\n"   // the submit button
     "340 down 430 560\n341 up\n";  // the board button
 
 // The real HTTP client; with `settle`, every reply of the requests posted so far is awaited

@@ -62,8 +62,8 @@ TEST(Startup, APictureShowsTheMenuLandingShakeAsThePlayerSeesIt) {
 TEST(Startup, BrokenImagesEndTheStartWithThreeInAHeadlessRunAndInAWindow) {
   struct Case {
     const char* what;
-    std::string svg;         // written over the banana's file, when not empty
-    std::string file_name;   // the banana's file in the manifest, when not empty
+    std::string svg;        // written over the banana's file, when not empty
+    std::string file_name;  // the banana's file in the manifest, when not empty
     const char* says;
   };
   const std::string good = slurp(TAVIK_SOURCE_DIR "/assets/images/world/banana.svg");
@@ -90,8 +90,7 @@ TEST(Startup, BrokenImagesEndTheStartWithThreeInAHeadlessRunAndInAWindow) {
       std::ofstream(assets / "images" / "world" / "banana.svg", std::ios::binary) << c.svg;
     }
     for (const std::string& mode : {std::string("--headless"), std::string("")}) {
-      Outcome r = run("TAVIK_ASSETS=" + assets.string() + " " + (mode.empty() ? window_env : ""),
-                      mode + " --frames 2");
+      Outcome r = run("TAVIK_ASSETS=" + assets.string() + " " + (mode.empty() ? window_env : ""), mode + " --frames 2");
       EXPECT_EQ(r.status, 3) << c.what << (mode.empty() ? " in a window" : " headless") << ": " << r.err;
       EXPECT_NE(r.err.find("image 'banana'"), std::string::npos) << c.what << ": " << r.err;
       EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;

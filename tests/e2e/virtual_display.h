@@ -38,7 +38,8 @@ inline std::string slurp(const fs::path& p) {
 
 // Starts a program with extra environment and its output and messages in `out`, and `fd3` (when
 // given) as its descriptor 3; returns its pid or -1.
-inline pid_t start(std::vector<std::string> args, const std::vector<std::string>& env, const fs::path& out, int fd3 = -1) {
+inline pid_t start(std::vector<std::string> args, const std::vector<std::string>& env, const fs::path& out,
+                   int fd3 = -1) {
   std::vector<std::string> envs;
   for (char** e = environ; *e; ++e) envs.push_back(*e);
   envs.insert(envs.end(), env.begin(), env.end());
@@ -82,8 +83,11 @@ inline bool finish(pid_t pid, std::chrono::seconds limit) {
 inline std::string game_window(const std::string& display, pid_t pid, const fs::path& scratch) {
   fs::path id = scratch / "window-id.txt";
   std::string window;
-  for (auto end = std::chrono::steady_clock::now() + 60s; window.empty() && still_running(pid) && std::chrono::steady_clock::now() < end;) {
-    std::system(("DISPLAY=" + display + " xdotool search --onlyvisible --name 'Tavik Run' > " + id.string() + " 2>/dev/null").c_str());
+  for (auto end = std::chrono::steady_clock::now() + 60s;
+       window.empty() && still_running(pid) && std::chrono::steady_clock::now() < end;) {
+    std::system(
+        ("DISPLAY=" + display + " xdotool search --onlyvisible --name 'Tavik Run' > " + id.string() + " 2>/dev/null")
+            .c_str());
     std::istringstream(slurp(id)) >> window;
     if (window.empty()) std::this_thread::sleep_for(50ms);
   }
@@ -110,7 +114,9 @@ struct WindowPicture {
 inline WindowPicture grab_window(const std::string& display, const std::string& window, const fs::path& scratch) {
   fs::path file = scratch / "window.xwd";
   WindowPicture pic;
-  if (std::system(("xwd -silent -display " + display + " -id " + window + " -out " + file.string() + " 2>/dev/null").c_str()) != 0)
+  if (std::system(
+          ("xwd -silent -display " + display + " -id " + window + " -out " + file.string() + " 2>/dev/null").c_str()) !=
+      0)
     return pic;
   const std::string d = slurp(file);
   // The file's head: 25 numbers of 32 bits, most significant byte first.

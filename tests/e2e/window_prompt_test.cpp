@@ -46,14 +46,16 @@ TEST(WindowPrompt, TheNamePromptTakesTypedText) {
   ASSERT_TRUE(shown) << "the name prompt never showed; the game said: " << slurp(out);
   const std::string xdo = "DISPLAY=" + name + " xdotool";
   std::system((xdo + " windowfocus --sync " + window + " > /dev/null 2>&1").c_str());
-  std::system((xdo + " key --delay 40 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace > /dev/null 2>&1").c_str());
+  std::system(
+      (xdo + " key --delay 40 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace > /dev/null 2>&1").c_str());
   std::system((xdo + " type --delay 40 'Zed 7' > /dev/null 2>&1").c_str());
   std::system((xdo + " key Return > /dev/null 2>&1").c_str());
   const bool ended = finish(game, 60s);
   ASSERT_TRUE(ended) << slurp(out);
   const std::string t = slurp(trace);
-  EXPECT_NE(t.find("\"ev\":\"prompt\",\"question\":\"what is your playername?\",\"default\":\"player\",\"answer\":\"Zed 7\""),
-            std::string::npos)
+  EXPECT_NE(
+      t.find("\"ev\":\"prompt\",\"question\":\"what is your playername?\",\"default\":\"player\",\"answer\":\"Zed 7\""),
+      std::string::npos)
       << t.substr(t.find("prompt") == std::string::npos ? 0 : t.find("prompt") - 20, 200);
   EXPECT_NE(t.find("player=Zed%207&score="), std::string::npos);
   fs::remove_all(dir);

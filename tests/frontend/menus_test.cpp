@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "model/registry.h"
 #include "app/assembly.h"
+#include "model/registry.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 
@@ -49,7 +49,7 @@ TEST_F(Menus, ItemsSlideInAndRestAtTheFirstPositionPastTheirLimit) {
     double x, y;
   };
   // Placed at play (900,300), character (-300,60), title y -100, help and settings y 650, smallchar y -200.
-  const Case cases[] = {{Kind::play, 21, 522, 300}, {Kind::character, 5, 0, 60}, {Kind::tavikrun, 7, 300, 40},
+  const Case cases[] = {{Kind::play, 21, 522, 300}, {Kind::character, 5, 0, 60},     {Kind::tavikrun, 7, 300, 40},
                         {Kind::help, 13, 560, 442}, {Kind::settings1, 13, 700, 442}, {Kind::smallchar, 10, 0, 0}};
   for (int f = 1; f <= 40; ++f) {
     w.frame({});
@@ -119,7 +119,8 @@ TEST_F(Menus, ADancerEntersItsRunRoomAfter120Frames) {
     Room dance;
     Room run;
   };
-  for (Case c : {Case{Room::gangnam, Room::room0}, Case{Room::gangnam1, Room::room10}, Case{Room::gangnam2, Room::room11}}) {
+  for (Case c :
+       {Case{Room::gangnam, Room::room0}, Case{Room::gangnam1, Room::room10}, Case{Room::gangnam2, Room::room11}}) {
     World& w = launch(c.dance);
     for (int f = 1; f < 120; ++f) w.frame({});
     EXPECT_EQ(w.current_room(), c.dance);

@@ -112,8 +112,8 @@ TEST_F(Revive, HomeGoesToTheMarkedCharactersMenuAndRetryRestartsTheRunRoom) {
     int GameState::*marker;
     Room home;
   };
-  for (const Case& c : {Case{&GameState::d, Room::menu}, Case{&GameState::d1, Room::menu1},
-                        Case{&GameState::d2, Room::menu2}}) {
+  for (const Case& c :
+       {Case{&GameState::d, Room::menu}, Case{&GameState::d1, Room::menu1}, Case{&GameState::d2, Room::menu2}}) {
     open_offer(10, 60, c.marker);
     tap_close();
     tap(300, 440);

@@ -180,8 +180,8 @@ TEST_F(Run, TheFrozenLevelOutlastsAVisitToThePagesAndGoesAtTheRun) {
   // the bonus spawner, and what the level clear leaves alone.
   std::vector<Placement> placed;
   for (Kind k : KindSet(Group::level_clear)) placed.push_back({k, 900, 300});
-  const Kind kept[] = {K::creater1, K::bar5,  K::bar6, K::banana1,   K::road7, K::road,
-                      K::road1,    K::rod2,  K::tree1, K::invis, K::edestroy1, K::kick};
+  const Kind kept[] = {K::creater1, K::bar5, K::bar6,  K::banana1, K::road7,     K::road,
+                       K::road1,    K::rod2, K::tree1, K::invis,   K::edestroy1, K::kick};
   for (Kind k : kept) placed.push_back({k, 900, 300});
   open_shop(0, placed);
   const int level_pieces = w().count(Group::level_clear);

@@ -52,10 +52,10 @@ TEST_F(Game, TheStateInitialiserSetsEveryStartValueButThoseOthersOwn) {
   w.spawn(Kind::onlyscore, 0, 0);
   // The distance, the roll, the ride-in-progress flags, the bonus flag, the tap count, the login
   // and the promo tiles get their values elsewhere.
-  const std::vector<std::string_view> kept = {"mts",        "swipe",     "glidertouch", "eagletouch",   "biketouch",
-                                              "cartouch",   "rhinotouch", "ropetouch",  "boattouch",    "firetouch",
-                                              "speed",      "ff",        "Auth",        "AskedForLogin", "dunsk",
-                                              "harrowv",    "lumbr"};
+  const std::vector<std::string_view> kept = {"mts",      "swipe",      "glidertouch", "eagletouch",    "biketouch",
+                                              "cartouch", "rhinotouch", "ropetouch",   "boattouch",     "firetouch",
+                                              "speed",    "ff",         "Auth",        "AskedForLogin", "dunsk",
+                                              "harrowv",  "lumbr"};
   for (std::string_view name : GameState::names()) {
     bool keeps = std::find(kept.begin(), kept.end(), name) != kept.end();
     EXPECT_EQ(*w.state.find(name), keeps ? 5 : name == "s" ? 30 : 0) << name;
@@ -91,7 +91,9 @@ TEST_F(Game, MuteWatcherKeepsTheSwitchAcrossRoomsAndSilencesWhileMuted) {
 
 TEST_F(Game, MenuMusicStartsInMenusAndTheRunMusicStopsThere) {
   launch();
-  auto has = [&](const std::string& s) { return std::find(audio.calls.begin(), audio.calls.end(), s) != audio.calls.end(); };
+  auto has = [&](const std::string& s) {
+    return std::find(audio.calls.begin(), audio.calls.end(), s) != audio.calls.end();
+  };
   EXPECT_TRUE(has("loop menu_bg1"));
   EXPECT_TRUE(has("stop play_bg1"));
 }

@@ -13,11 +13,11 @@
 #include "model/items.h"
 #include "model/links.h"
 #include "online/high_score.h"
-#include "platform/curl_http.h"
-#include "tests/platform/scoreboard_fixture.h"
 #include "online/save_game.h"
+#include "platform/curl_http.h"
 #include "tests/frontend/shop_world.h"
 #include "tests/online/online_world.h"
+#include "tests/platform/scoreboard_fixture.h"
 
 namespace tavik::test {
 namespace {
@@ -350,7 +350,8 @@ TEST_F(Mends, TheSubmitBoxWaitsForASuccessfulReplyAndACancelledPromptSendsNothin
 TEST_F(Mends, OutsideInputCannotChangeARequestAndOnlyWebAndStoreLinksOpen) {
   // Every byte but the unreserved ones is encoded, so a name cannot add a query key.
   EXPECT_EQ(url_percent_encoder("a&score=9 #/?%+\n~._-Zz09"), "a%26score%3D9%20%23%2F%3F%25%2B%0A~._-Zz09");
-  EXPECT_EQ(board_submit_url("http://h", "t", "x&tagid=evil", 5), "http://h/handle_score.php?tagid=t&player=x%26tagid%3Devil&score=5");
+  EXPECT_EQ(board_submit_url("http://h", "t", "x&tagid=evil", 5),
+            "http://h/handle_score.php?tagid=t&player=x%26tagid%3Devil&score=5");
   for (const char* url : {"http://a", "HTTPS://a", "market://details?id=x"}) EXPECT_TRUE(url_may_open(url)) << url;
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "sh -c x", "", "intent://x"})
     EXPECT_FALSE(url_may_open(url)) << url;
@@ -423,7 +424,8 @@ TEST_F(Mends, SavedGamesKeepTheirNameAndALoadedSnapshotWithAFaultChangesNothing)
   EXPECT_EQ(written, (std::vector<std::string>{"a.sav", "ab.sav", "v.sav"})) << "one extension, no temporary file left";
   // A snapshot cut short or of a later version is refused whole.
   const std::string good = game_snapshot(w());
-  for (const std::string& bad : {good.substr(0, good.size() - 40), std::string("{\"game\":\"tavik-run game\",\"version\":2}")}) {
+  for (const std::string& bad :
+       {good.substr(0, good.size() - 40), std::string("{\"game\":\"tavik-run game\",\"version\":2}")}) {
     std::string error;
     EXPECT_FALSE(restore_game_snapshot(w(), bad, error));
     EXPECT_FALSE(error.empty());

@@ -15,14 +15,22 @@ TEST(KindGroups, EachGroupHoldsTheGameCountOfKindsAndTheWiderGroupsAreTheirParts
     int kinds;
   };
   const Case cases[] = {
-      {Group::runner_form, 6},   {Group::normal_runner, 3}, {Group::respawn_form, 3}, {Group::roll_form, 3},
-      {Group::death, 3},         {Group::ride, 24},         {Group::timed_ride, 18},  {Group::air_ride, 6},
-      {Group::ground_ride, 12},  {Group::rope_ride, 3},     {Group::boat_ride, 3},    {Group::effect, 4},
-      {Group::collector, 32},    {Group::steady_collector, 2}, {Group::upper_ground, 7}, {Group::lower_ground, 7},
-      {Group::platform, 7},      {Group::banana, 3},        {Group::ride_pickup, 10}, {Group::power_pickup, 3},
-      {Group::backdrop, 6},      {Group::background, 12},   {Group::enemy, 8},        {Group::walker, 2},
-      {Group::deadly, 10},       {Group::fire_line, 2},     {Group::air_hazard, 2},   {Group::knockout, 3},
-      {Group::level_clear, 50},  {Group::item_button, 9},   {Group::overlay, 10},
+      {Group::runner_form, 6},  {Group::normal_runner, 3},
+      {Group::respawn_form, 3}, {Group::roll_form, 3},
+      {Group::death, 3},        {Group::ride, 24},
+      {Group::timed_ride, 18},  {Group::air_ride, 6},
+      {Group::ground_ride, 12}, {Group::rope_ride, 3},
+      {Group::boat_ride, 3},    {Group::effect, 4},
+      {Group::collector, 32},   {Group::steady_collector, 2},
+      {Group::upper_ground, 7}, {Group::lower_ground, 7},
+      {Group::platform, 7},     {Group::banana, 3},
+      {Group::ride_pickup, 10}, {Group::power_pickup, 3},
+      {Group::backdrop, 6},     {Group::background, 12},
+      {Group::enemy, 8},        {Group::walker, 2},
+      {Group::deadly, 10},      {Group::fire_line, 2},
+      {Group::air_hazard, 2},   {Group::knockout, 3},
+      {Group::level_clear, 50}, {Group::item_button, 9},
+      {Group::overlay, 10},
   };
   for (const Case& c : cases) EXPECT_EQ(KindSet(c.group).size(), c.kinds) << group_name(c.group);
   for (int g = 0; g < group_count; ++g) {

@@ -11,7 +11,9 @@ using K = Kind;
 // ---------------------------------------------------------------- spawning inside a frame
 
 struct SpawnTiming : Fixture {
-  static void note_step(World& w, Entity& e) { log().add("step " + std::to_string(w.frame_number()) + " x" + std::to_string(int(e.x))); }
+  static void note_step(World& w, Entity& e) {
+    log().add("step " + std::to_string(w.frame_number()) + " x" + std::to_string(int(e.x)));
+  }
   static void spawner_timer(World& w, Entity&, int) {
     Entity* b = w.spawn(K::banana, 100, 0);
     b->vx = -14;
@@ -48,7 +50,9 @@ TEST_F(SpawnTiming, TimerPhaseSpawnStepsAndMovesInItsCreationFrameStepPhaseSpawn
 // ---------------------------------------------------------------- timers
 
 struct Timers : Fixture {
-  static void fire(World& w, Entity&, int k) { log().add("timer" + std::to_string(k) + " at " + std::to_string(w.frame_number())); }
+  static void fire(World& w, Entity&, int k) {
+    log().add("timer" + std::to_string(k) + " at " + std::to_string(w.frame_number()));
+  }
 };
 
 TEST_F(Timers, TimerFiresAfterKAwakeFramesAndAFreezeDelaysIt) {
@@ -247,9 +251,15 @@ struct Input : Fixture {
     }
   }
   static void anywhere(World&, Entity& e) { log().add(std::string("anywhere ") + kind_name(e.kind)); }
-  static void hold(World& w, Entity& e) { log().add(std::string("hold ") + kind_name(e.kind) + " " + std::to_string(w.frame_number())); }
-  static void release(World& w, Entity& e) { log().add(std::string("release ") + kind_name(e.kind) + " " + std::to_string(w.frame_number())); }
-  static void held(World& w, Entity&) { log().add("held " + std::to_string(w.frame_number()) + " " + std::to_string(w.touch_held())); }
+  static void hold(World& w, Entity& e) {
+    log().add(std::string("hold ") + kind_name(e.kind) + " " + std::to_string(w.frame_number()));
+  }
+  static void release(World& w, Entity& e) {
+    log().add(std::string("release ") + kind_name(e.kind) + " " + std::to_string(w.frame_number()));
+  }
+  static void held(World& w, Entity&) {
+    log().add("held " + std::to_string(w.frame_number()) + " " + std::to_string(w.touch_held()));
+  }
 };
 
 TEST_F(Input, APressReachesEveryAwakeEntityUnderItButNoneSpawnedWokenOrFrozenByIt) {
@@ -310,14 +320,26 @@ TEST_F(Input, AReleaseAndAPressInOneFrameFollowTheOrderTheyCameIn) {
   touch(true, true, false);  // put down and lifted: a tap, released in the next frame
   touch(true, false, true);  // ... which also puts the touch down again
   touch(false, false, true);
-  EXPECT_EQ(log().lines, (std::vector<std::string>{
-                             "press settings1", "hold settings1 1", "held 1 1",                           //
-                             "press settings1", "hold settings1 2", "release settings1 2", "held 2 1",    //
-                             "hold settings1 3", "held 3 1",                                              //
-                             "release settings1 4", "held 4 0",                                           //
-                             "press settings1", "hold settings1 5", "held 5 1",                           //
-                             "press settings1", "hold settings1 6", "release settings1 6", "held 6 1",    //
-                             "hold settings1 7", "held 7 1"}));
+  EXPECT_EQ(log().lines, (std::vector<std::string>{"press settings1",
+                                                   "hold settings1 1",
+                                                   "held 1 1",  //
+                                                   "press settings1",
+                                                   "hold settings1 2",
+                                                   "release settings1 2",
+                                                   "held 2 1",  //
+                                                   "hold settings1 3",
+                                                   "held 3 1",  //
+                                                   "release settings1 4",
+                                                   "held 4 0",  //
+                                                   "press settings1",
+                                                   "hold settings1 5",
+                                                   "held 5 1",  //
+                                                   "press settings1",
+                                                   "hold settings1 6",
+                                                   "release settings1 6",
+                                                   "held 6 1",  //
+                                                   "hold settings1 7",
+                                                   "held 7 1"}));
 }
 
 TEST_F(Input, OnlyAKindThatHearsEveryReleaseHearsItWhileFrozen) {

@@ -20,7 +20,9 @@ BoardRows kept_rows() {
 
 std::string listing(int n) {
   std::string s = "{\"board\":\"hokbeqwai27d\",\"rows\":[";
-  for (int i = 0; i < n; ++i) s += (i ? "," : "") + std::string("{\"player\":\"p") + std::to_string(i + 1) + "\",\"score\":" + std::to_string(100 - i) + "}";
+  for (int i = 0; i < n; ++i)
+    s += (i ? "," : "") + std::string("{\"player\":\"p") + std::to_string(i + 1) +
+         "\",\"score\":" + std::to_string(100 - i) + "}";
   return s + "]}";
 }
 

@@ -1,9 +1,9 @@
 // The addresses the online services build, exact to the byte.
 #include <gtest/gtest.h>
 
-#include "model/services.h"
 #include "model/build_settings.h"
 #include "model/links.h"
+#include "model/services.h"
 
 namespace tavik {
 namespace {
@@ -30,8 +30,8 @@ TEST(Links, ScoreboardRequestsCarryEveryValuePercentEncoded) {
 
 TEST(Links, TweetPageHasTheScoreSentenceFirstThenTheMessage) {
   ShareValues v = make_share_values("https://r.example/x", "Hi Friends i played Tavik Run game and my score is :", 42);
-  const std::string store = url_percent_encoder(std::string(build::store_site) + "/store/apps/details?id=" +
-                                                build::game_package + "&hl=en");
+  const std::string store =
+      url_percent_encoder(std::string(build::store_site) + "/store/apps/details?id=" + build::game_package + "&hl=en");
   EXPECT_EQ(tweet_page(v), std::string(build::tweet_site) +
                                "/intent/tweet?original_referer=https%3A%2F%2Fr.example%2Fx"
                                "&text=Hi%20Friends%20i%20played%20Tavik%20Run%20game%20and%20my%20score%20is%20%3A42"

@@ -92,7 +92,8 @@ struct OnlineWorld : RunWorld {
   // The texts printed in the last frame drawn, as "text@x,y".
   std::vector<std::string> printed() const {
     std::vector<std::string> out;
-    for (auto& t : canvas.texts) out.push_back(t.text + "@" + std::to_string(int(t.x)) + "," + std::to_string(int(t.y)));
+    for (auto& t : canvas.texts)
+      out.push_back(t.text + "@" + std::to_string(int(t.x)) + "," + std::to_string(int(t.y)));
     return out;
   }
 };

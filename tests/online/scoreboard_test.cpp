@@ -8,7 +8,8 @@ namespace {
 using K = Kind;
 
 const std::string listing_url = "http://127.0.0.1:9/handle_score.php?tagid=hokbeqwai27d&getscore=10";
-const std::string two_rows = R"({"board":"hokbeqwai27d","rows":[{"player":"Ann B","score":412},{"player":"Bo","score":0}]})";
+const std::string two_rows =
+    R"({"board":"hokbeqwai27d","rows":[{"player":"Ann B","score":412},{"player":"Bo","score":0}]})";
 
 struct Scoreboard : OnlineWorld {};
 
@@ -41,7 +42,8 @@ TEST_F(Scoreboard, ASubmitSendsTheTypedNameAndConfirmsOnlyWhenTheServiceTookIt) 
     frame("down", button->x + 5, button->y + 5);
     auto prompts = trace.with("\"ev\":\"prompt\"");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_NE(prompts[0].find("\"question\":\"what is your playername?\",\"default\":\"" + std::string(c.default_name) + "\""),
+    EXPECT_NE(prompts[0].find("\"question\":\"what is your playername?\",\"default\":\"" + std::string(c.default_name) +
+                              "\""),
               std::string::npos)
         << prompts[0];
     if (c.url.empty()) {

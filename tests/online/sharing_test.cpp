@@ -19,7 +19,8 @@ struct Sharing : OnlineWorld {
     return out;
   }
   std::string store_page() const {
-    return url_percent_encoder(std::string(build::store_site) + "/store/apps/details?id=" + build::game_package + "&hl=en");
+    return url_percent_encoder(std::string(build::store_site) + "/store/apps/details?id=" + build::game_package +
+                               "&hl=en");
   }
   std::string tweet(const std::string& referrer, const std::string& sentence) const {
     return std::string(build::tweet_site) + "/intent/tweet?original_referer=" + url_percent_encoder(referrer) +
@@ -38,9 +39,12 @@ TEST_F(Sharing, EveryTweetCarriesTheBananasOfItsScreensCreation) {
   tap(620, 220);
   tap(530, 430);
   ASSERT_EQ(opened().size(), 3u);
-  EXPECT_EQ(opened()[0], tweet(build::share_referrer, "Hi%20Friends%20i%20played%20Tavin%20run%20game%20and%20my%20score%20is%20%3A250"));
-  EXPECT_EQ(opened()[1], tweet(build::maker_address, "Hi%20Friends%20i%20played%20Tavik%20Run%20game%20and%20my%20score%20is%20%3A250"));
-  EXPECT_EQ(opened()[2], tweet(build::share_referrer, "Hi%20Friends%20i%20played%20vospen%20game%20and%20my%20score%20is%20%3A250"));
+  EXPECT_EQ(opened()[0], tweet(build::share_referrer,
+                               "Hi%20Friends%20i%20played%20Tavin%20run%20game%20and%20my%20score%20is%20%3A250"));
+  EXPECT_EQ(opened()[1], tweet(build::maker_address,
+                               "Hi%20Friends%20i%20played%20Tavik%20Run%20game%20and%20my%20score%20is%20%3A250"));
+  EXPECT_EQ(opened()[2],
+            tweet(build::share_referrer, "Hi%20Friends%20i%20played%20vospen%20game%20and%20my%20score%20is%20%3A250"));
 }
 
 TEST_F(Sharing, TheTweetButtonInsideTheShareAreaTweetsWithoutPosting) {

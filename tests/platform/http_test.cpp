@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "online/board_reader.h"
 #include "model/links.h"
+#include "online/board_reader.h"
 #include "platform/curl_http.h"
 #include "tests/platform/scoreboard_fixture.h"
 
@@ -25,8 +25,8 @@ TEST(Http, SubmittedNamesComeBackFromTheListingExactlyAsTyped) {
   ASSERT_TRUE(board.ok()) << board.error();
   CurlHttp http;
   const std::vector<std::pair<std::string, int>> submits = {
-      {"Ann B", 500}, {"a&score=9", 400}, {"\xC3\xBCn\xC3\xAF", 300}, {"100%", 200}, {"", 100},
-      {"x'); DROP TABLE scores;--", 50}};
+      {"Ann B", 500}, {"a&score=9", 400}, {"\xC3\xBCn\xC3\xAF", 300},
+      {"100%", 200},  {"", 100},          {"x'); DROP TABLE scores;--", 50}};
   for (auto& [name, value] : submits) http.post(board_submit_url(board.base(), tag, name, value));
   auto submitted = wait_for_replies(http, submits.size());
   ASSERT_EQ(submitted.size(), submits.size());
@@ -86,7 +86,8 @@ TEST(Http, EveryFaultOfTheServiceEndsAsAReplyTheReaderLeavesAlone) {
     int status;
   };
   // A well-formed listing of 1 MiB is over the reply cap: a failed transfer.
-  const Case cases[] = {{Fault::refuse, 0}, {Fault::error, 500}, {Fault::garbage, 200}, {Fault::stall, 0}, {Fault::huge, 0}};
+  const Case cases[] = {
+      {Fault::refuse, 0}, {Fault::error, 500}, {Fault::garbage, 200}, {Fault::stall, 0}, {Fault::huge, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     LocalScoreboard board(c.fault);

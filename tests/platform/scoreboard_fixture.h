@@ -51,7 +51,8 @@ class LocalScoreboard {
 // Polls an HTTP client until `count` replies have come or the deadline passes (a bound only:
 // no result depends on how long the transfers take).
 template <typename Client>
-std::vector<HttpReply> wait_for_replies(Client& http, size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(20)) {
+std::vector<HttpReply> wait_for_replies(Client& http, size_t count,
+                                        std::chrono::milliseconds deadline = std::chrono::seconds(20)) {
   std::vector<HttpReply> got;
   auto end = std::chrono::steady_clock::now() + deadline;
   while (got.size() < count && std::chrono::steady_clock::now() < end) {

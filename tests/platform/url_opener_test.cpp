@@ -31,11 +31,13 @@ TEST(UrlOpener, HandsTheUrlOverAsOneArgumentAndRefusesOtherSchemes) {
   opener.open("javascript:alert(1)");
   EXPECT_FALSE(opener.started());
 
-  const std::string url = "https://example.test/a b?x=1&y=$(touch " + pwned.string() + ");`touch " + pwned.string() + "`";
+  const std::string url =
+      "https://example.test/a b?x=1&y=$(touch " + pwned.string() + ");`touch " + pwned.string() + "`";
   opener.open(url);
   EXPECT_TRUE(opener.started());
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fs::exists(out) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!fs::exists(out) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::ifstream in(out);
   std::string count, arg;
   std::getline(in, count);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly.h"
 #include "model/characters.h"
 #include "model/registry.h"
-#include "app/assembly.h"
 #include "model/world.h"
 #include "platform/stand_ins.h"
 

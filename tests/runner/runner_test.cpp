@@ -26,13 +26,13 @@ TEST_F(Runner, GravityFollowsTheFreeSpaceBelowAndLevelAhead) {
   // A runner at y 449 stands on a piece at y 515, at 455 it has sunk into it on landing; at
   // y 300 it is in the air.
   const Case cases[] = {
-      {K::monkey, 449, true, -100, 515, 1},        // standing on flat ground: nothing level ahead
-      {K::monkey, 455, true, -100, 515, 0},        // sunk in, the ground goes on ahead
-      {K::monkey, 455, true, -200, 515, 1},        // sunk in at the end of the ground
-      {K::monkey, 300, true, 70, 300, 12},         // in the air, a solid level with it ahead
-      {K::monkey, 300, false, 0, 0, 1},            // open air
-      {K::monkey, 300, true, 105, 300, 1},         // the solid lies beyond 50 px ahead
-      {K::heromonkey, 300, true, 105, 300, 12},    // ... but within 80 px
+      {K::monkey, 449, true, -100, 515, 1},      // standing on flat ground: nothing level ahead
+      {K::monkey, 455, true, -100, 515, 0},      // sunk in, the ground goes on ahead
+      {K::monkey, 455, true, -200, 515, 1},      // sunk in at the end of the ground
+      {K::monkey, 300, true, 70, 300, 12},       // in the air, a solid level with it ahead
+      {K::monkey, 300, false, 0, 0, 1},          // open air
+      {K::monkey, 300, true, 105, 300, 1},       // the solid lies beyond 50 px ahead
+      {K::heromonkey, 300, true, 105, 300, 12},  // ... but within 80 px
       {K::heromonkey, 455, true, -200, 515, 1},
       {K::heromonkey, 455, true, -100, 515, 0},
       {K::heromonkey1, 300, true, 105, 300, 1},
@@ -162,8 +162,7 @@ TEST_F(Runner, FallingBelowTheScreenFreezesTheWorldAndOpensTheReviveOffer) {
     // The effect survives frozen, its flag cleared by the runner's removal.
     EXPECT_EQ(frozen(K::booster1_effect), 1) << name;
     EXPECT_EQ(w().state.booster1, 0) << name;
-    EXPECT_EQ(std::vector<int>({w().state.d, w().state.d1, w().state.d2}), std::vector<int>({c.d, c.d1, c.d2}))
-        << name;
+    EXPECT_EQ(std::vector<int>({w().state.d, w().state.d1, w().state.d2}), std::vector<int>({c.d, c.d1, c.d2})) << name;
     frames(5);
     EXPECT_EQ(awake(K::nevergiveup), 1) << name << ": one offer only";
   }

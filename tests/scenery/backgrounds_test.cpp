@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/assembly.h"
 #include "model/images.h"
 #include "model/items.h"
 #include "model/registry.h"
-#include "app/assembly.h"
 #include "model/world.h"
 
 namespace tavik {

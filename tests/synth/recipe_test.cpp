@@ -49,8 +49,9 @@ TEST(SynthRecipe, NotesSoundAtTheirPitch) {
 
 TEST(SynthRecipe, NotesFollowOneAnotherAtTheTempo) {
   // At 120 beats a minute a beat is half a second: the rest and the first note take 1.5 s.
-  Rendered r = must_render("sound oneshot\ntempo 120\nvoice v\n wave sine\n env 0 0 1 0.01\n"
-                           "notes r:1 A4:2 C5:1\n");
+  Rendered r = must_render(
+      "sound oneshot\ntempo 120\nvoice v\n wave sine\n env 0 0 1 0.01\n"
+      "notes r:1 A4:2 C5:1\n");
   size_t first = 0;
   while (r.samples[first] == 0) ++first;
   EXPECT_NEAR(first / double(sample_rate), 0.5, 0.002);
@@ -147,7 +148,8 @@ TEST(SynthRecipe, FaultsNameTheirLine) {
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(render(c.recipe, error)) << c.recipe;
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error.substr(0, 200) << "\nfor:\n" << std::string(c.recipe).substr(0, 200);
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error.substr(0, 200) << "\nfor:\n"
+                                           << std::string(c.recipe).substr(0, 200);
     EXPECT_LT(error.size(), 200u);
   }
 }

@@ -38,8 +38,8 @@ std::vector<std::string> game_sound_names() {
 // The sounds the game starts as loops; music loops are the first four.
 const std::set<std::string> music = {"play_bg1", "menu_bg1", "help_and_setting_page", "upgrade_page"};
 const std::set<std::string> effect_loops = {
-    "booster_no_loop", "zx2",       "magnet_sound", "glider_no_loop", "eaglesounds",  "bike_sound", "car_sound",
-    "rhino1",          "rhino2",    "dragon_fly",   "rope_no_loop",   "boat_running", "gorilla_sound"};
+    "booster_no_loop", "zx2",    "magnet_sound", "glider_no_loop", "eaglesounds",  "bike_sound",   "car_sound",
+    "rhino1",          "rhino2", "dragon_fly",   "rope_no_loop",   "boat_running", "gorilla_sound"};
 
 TEST(GameSounds, EverySoundOfTheGameHasARecipeAndNoOtherDoes) {
   std::vector<std::string> names = game_sound_names();

@@ -11,9 +11,9 @@ struct Bananas : RunWorld {};
 TEST_F(Bananas, ACollectorTakesABananaOnceAndItLeavesItsEffect) {
   struct Case {
     Kind collector, item;
-    int score;       // what the taking adds
-    bool taken;      // the item removes itself
-    Kind left;       // what it leaves
+    int score;   // what the taking adds
+    bool taken;  // the item removes itself
+    Kind left;   // what it leaves
   };
   const Case cases[] = {
       {K::monkey, K::banana, 1, true, K::collect_effect},

@@ -354,7 +354,7 @@ TEST_F(Bonus, TheBackdropsAndTheBonusRoadCoverTheViewInEveryFrameOfAStage) {
   int frames_seen = 0, gaps = 0, road_gaps = 0;
   while (!w().exists(K::creater1) && frames_seen++ < 10) frame();
   ASSERT_TRUE(w().exists(K::creater1));
-  frame();  // the spawner lays its first road pair
+  frame();                               // the spawner lays its first road pair
   const double under_runner = 200 + 54;  // the right edge of the runner's box at x 0, on the screen
   for (int f = 0; f < 400 && w().exists(K::creater1); ++f) {
     const int gap = spans->first_gap("sbg");

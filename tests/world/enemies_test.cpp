@@ -3,8 +3,8 @@
 // whole kind; the animations fall and take every kick puff with them.
 #include <cmath>
 
-#include "model/images.h"
 #include "model/characters.h"
+#include "model/images.h"
 #include "runner/register.h"
 #include "tests/runner/run_world.h"
 #include "world/enemies.h"
@@ -32,7 +32,7 @@ TEST(EnemyGeometry, EveryZoneAndProbeFindsTheRunnerBeforeTheEnemyDoes) {
     Kind kind;
     double off_ground, off_ledge;
   };
-  const Stand stands[] = {{K::enemy1, 0, 0}, {K::enemy2, 0, 0},     {K::enemy3, 0, 0},     {K::enemy4, 0, 0},
+  const Stand stands[] = {{K::enemy1, 0, 0},  {K::enemy2, 0, 0}, {K::enemy3, 0, 0},     {K::enemy4, 0, 0},
                           {K::mjump1, 30, 0}, {K::mjump2, 0, 0}, {K::forestman, -5, 5}, {K::forestman1, -5, 5}};
   KindSet kinds;
   for (const EnemyRow& e : enemy_rows) kinds.add(e.kind);
@@ -95,7 +95,9 @@ struct Enemies : RunWorld {
 };
 
 // A runner whose feet are inside the 10 px band over the enemy's head, at the start of a frame.
-Entity& over_enemy(World& w, Kind runner, double enemy_top) { return *w.spawn(runner, 0, enemy_top - 5 - runner_box.y2); }
+Entity& over_enemy(World& w, Kind runner, double enemy_top) {
+  return *w.spawn(runner, 0, enemy_top - 5 - runner_box.y2);
+}
 
 TEST_F(Enemies, ARunnerComingDownOnAnEnemyKnocksItOutAndLives) {
   for (const EnemyRow& e : enemy_rows)

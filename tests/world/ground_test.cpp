@@ -45,9 +45,8 @@ TEST_F(Ground, PiecesLayTheirSidePiecesAtFixedOffsets) {
 }
 
 TEST_F(Ground, EveryPieceScrollsWithTheLevelAndGoesOnlyOncePastXMinus1000) {
-  const Kind kinds[] = {K::road,  K::road1, K::road2,  K::road2a, K::road3, K::road3a, K::road6a,
-                        K::road7, K::road7a, K::path1, K::path4,  K::low_path, K::rod1, K::rod2,
-                        K::bar,   K::bar4};
+  const Kind kinds[] = {K::road,   K::road1, K::road2, K::road2a,   K::road3, K::road3a, K::road6a, K::road7,
+                        K::road7a, K::path1, K::path4, K::low_path, K::rod1,  K::rod2,   K::bar,    K::bar4};
   for (Kind k : kinds) {
     make();
     Entity& e = *w().spawn(k, -1000 + 14, 400);  // 14 px short of the limit

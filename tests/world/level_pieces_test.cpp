@@ -16,9 +16,9 @@ TEST_F(LevelPieces, PickupsThePropAndTheEntryGateGoOncePastXMinus1000) {
     int last_frame;  // the frame whose step removes it
   };
   const Case cases[] = {
-      {K::monkeypole, 0, 1}, {K::booster_pickup, 0, 1}, {K::zx_pickup, 0, 1}, {K::dragonstage, 0, 1},
-      {K::bar1, 0, 1},    // never touched: nothing waits for it
-      {K::bar1, 30, 30},  // a stage under way: it stays until its timer has run out
+      {K::monkeypole, 0, 1},  {K::booster_pickup, 0, 1}, {K::zx_pickup, 0, 1},
+      {K::dragonstage, 0, 1}, {K::bar1, 0, 1},  // never touched: nothing waits for it
+      {K::bar1, 30, 30},                        // a stage under way: it stays until its timer has run out
   };
   for (const Case& c : cases) {
     make();

@@ -20,17 +20,30 @@ struct Pair2 {
 };
 constexpr PerChunk<int> want_steps = {99, 122, 105, 112, 92, 71, 85, 126, 121, 90};
 constexpr PerChunk<int> want_stepless = {15, 30, 34, 18, 13, 23, 16, 28, 12, 27};
-constexpr PerChunk<Pair2> want_spawns = {{{308, 363}, {410, 412}, {334, 334}, {419, 419}, {336, 336}, {269, 269}, {295, 295}, {388, 388}, {459, 457}, {322, 322}}};
+constexpr PerChunk<Pair2> want_spawns = {{{308, 363},
+                                          {410, 412},
+                                          {334, 334},
+                                          {419, 419},
+                                          {336, 336},
+                                          {269, 269},
+                                          {295, 295},
+                                          {388, 388},
+                                          {459, 457},
+                                          {322, 322}}};
 constexpr PerChunk<int> want_ground_ticks = {85, 57, 65, 68, 65, 40, 48, 73, 83, 45};
-constexpr PerChunk<Pair2> want_pairs = {{{86, 86}, {58, 57}, {65, 65}, {76, 76}, {68, 68}, {41, 41}, {49, 49}, {74, 74}, {84, 83}, {47, 47}}};
-constexpr PerChunk<Pair2> want_platform = {{{38, 39}, {101, 101}, {49, 49}, {40, 40}, {76, 76}, {71, 71}, {80, 80}, {93, 93}, {117, 117}, {82, 82}}};
-constexpr PerChunk<Pair2> want_bananas = {{{67, 116}, {131, 135}, {113, 113}, {98, 98}, {79, 79}, {78, 78}, {74, 74}, {82, 82}, {105, 105}, {88, 88}}};
+constexpr PerChunk<Pair2> want_pairs = {
+    {{86, 86}, {58, 57}, {65, 65}, {76, 76}, {68, 68}, {41, 41}, {49, 49}, {74, 74}, {84, 83}, {47, 47}}};
+constexpr PerChunk<Pair2> want_platform = {
+    {{38, 39}, {101, 101}, {49, 49}, {40, 40}, {76, 76}, {71, 71}, {80, 80}, {93, 93}, {117, 117}, {82, 82}}};
+constexpr PerChunk<Pair2> want_bananas = {
+    {{67, 116}, {131, 135}, {113, 113}, {98, 98}, {79, 79}, {78, 78}, {74, 74}, {82, 82}, {105, 105}, {88, 88}}};
 constexpr PerChunk<int> want_enemies_ground = {6, 3, 6, 9, 11, 4, 6, 10, 15, 4};
 constexpr PerChunk<int> want_enemies_rows = {6, 14, 3, 8, 11, 11, 16, 30, 25, 25};
 constexpr PerChunk<int> want_fire = {3, 2, 2, 3, 3, 0, 0, 2, 5, 5};
 constexpr PerChunk<int> want_water = {0, 14, 0, 75, 0, 0, 0, 0, 0, 0};
 constexpr PerChunk<int> want_trees = {7, 6, 6, 5, 5, 4, 5, 7, 5, 4};
-constexpr PerChunk<Pair2> want_bird_rows = {{{1, 2}, {2, 2}, {2, 2}, {3, 3}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}};
+constexpr PerChunk<Pair2> want_bird_rows = {
+    {{1, 2}, {2, 2}, {2, 2}, {3, 3}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}};
 
 // Ticks of one chunk, for the kinds whose every spawn is known.
 struct KindTicks {
@@ -53,7 +66,8 @@ const std::vector<KindTicks>& kind_ticks() {
       {Kind::booster_pickup, {{1, {52}}}},
       {Kind::zx_pickup, {{2, {99}}}},
       {Kind::magnets, {{3, {13}}}},
-      {Kind::bigbanana, {{1, {73}}, {2, {28}}, {3, {91}}, {4, {29}}, {5, {83}}, {6, {21}}, {7, {42}}, {8, {40}}, {9, {47}}, {10, {19}}}},
+      {Kind::bigbanana,
+       {{1, {73}}, {2, {28}}, {3, {91}}, {4, {29}}, {5, {83}}, {6, {21}}, {7, {42}}, {8, {40}}, {9, {47}}, {10, {19}}}},
       {Kind::enemyhang, {{2, {69, 93, 144}}, {3, {124}}}},
       {Kind::dragonfly, {{3, {85}}, {10, {58}}}},
       {Kind::dragonstage, {{3, {41}}, {6, {45}}}},
@@ -74,11 +88,17 @@ struct KindChunks {
 };
 const std::vector<KindChunks>& kind_chunks() {
   static const std::vector<KindChunks> t = {
-      {Kind::enemy1, {1, 2, 3, 4, 5, 6, 7}, 15}, {Kind::enemy2, {1, 4, 5, 6, 7}, 5},
-      {Kind::enemy3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 44}, {Kind::enemy4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 36},
-      {Kind::forestman, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 42}, {Kind::forestman1, {1, 2, 3, 4, 6, 7, 8, 9, 10}, 16},
-      {Kind::mjump1, {2, 3, 4, 5, 7, 8, 9, 10}, 32}, {Kind::mjump2, {2, 4, 5, 6, 7, 8, 9, 10}, 33},
-      {Kind::water, {2, 4}, 60}, {Kind::water1, {2, 4}, 29}, {Kind::low_path, {2}, 3},
+      {Kind::enemy1, {1, 2, 3, 4, 5, 6, 7}, 15},
+      {Kind::enemy2, {1, 4, 5, 6, 7}, 5},
+      {Kind::enemy3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 44},
+      {Kind::enemy4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 36},
+      {Kind::forestman, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 42},
+      {Kind::forestman1, {1, 2, 3, 4, 6, 7, 8, 9, 10}, 16},
+      {Kind::mjump1, {2, 3, 4, 5, 7, 8, 9, 10}, 32},
+      {Kind::mjump2, {2, 4, 5, 6, 7, 8, 9, 10}, 33},
+      {Kind::water, {2, 4}, 60},
+      {Kind::water1, {2, 4}, 29},
+      {Kind::low_path, {2}, 3},
   };
   return t;
 }
@@ -90,27 +110,40 @@ Ticks ticks_of_kind(Kind kind, int chunk) {
 }
 
 const std::map<int, Ticks> pits = {{1, {24, 74}}, {3, {47, 52, 87}}, {4, {49, 67}}, {5, {4, 24, 86}}, {6, {5, 54}},
-                                   {7, {4}}, {8, {4}}, {9, {5}}, {10, {3, 5}}};
-const std::map<int, Ticks> sections = {{1, {47, 58, 63, 93, 107}}, {2, {7, 39, 47, 97, 102, 117}}, {3, {6, 17, 32}},
-                                       {4, {7, 23, 72}}, {5, {38, 80, 89}}, {6, {27, 32, 77}}, {7, {25, 63, 68}},
-                                       {8, {13, 28, 34, 46}}, {9, {31, 79, 96}}, {10, {7}}};
-const std::map<std::pair<int, int>, int> section_length = {{{2, 7}, 20}, {{5, 38}, 12}, {{6, 77}, 13}, {{7, 68}, 13}, {{9, 31}, 15}};
-const std::map<int, Ticks> sky_ticks = {{2, {63, 64, 65, 86, 87, 88, 136, 137, 138}}, {3, {59, 60, 61, 78, 79, 80, 98, 99, 100, 117, 118, 119, 120}},
-                                        {6, {64, 65, 66}}, {7, {49, 50, 51}}, {8, {75, 76, 77, 103, 104, 105, 129, 130, 131}},
+                                   {7, {4}},      {8, {4}},          {9, {5}},      {10, {3, 5}}};
+const std::map<int, Ticks> sections = {{1, {47, 58, 63, 93, 107}}, {2, {7, 39, 47, 97, 102, 117}},
+                                       {3, {6, 17, 32}},           {4, {7, 23, 72}},
+                                       {5, {38, 80, 89}},          {6, {27, 32, 77}},
+                                       {7, {25, 63, 68}},          {8, {13, 28, 34, 46}},
+                                       {9, {31, 79, 96}},          {10, {7}}};
+const std::map<std::pair<int, int>, int> section_length = {
+    {{2, 7}, 20}, {{5, 38}, 12}, {{6, 77}, 13}, {{7, 68}, 13}, {{9, 31}, 15}};
+const std::map<int, Ticks> sky_ticks = {{2, {63, 64, 65, 86, 87, 88, 136, 137, 138}},
+                                        {3, {59, 60, 61, 78, 79, 80, 98, 99, 100, 117, 118, 119, 120}},
+                                        {6, {64, 65, 66}},
+                                        {7, {49, 50, 51}},
+                                        {8, {75, 76, 77, 103, 104, 105, 129, 130, 131}},
                                         {10, {24, 25, 26, 49, 50, 51, 102, 103, 104}}};
-const std::map<int, Ticks> doubled = {{2, {87, 88}}, {6, {10}}, {7, {50, 51}}, {8, {75, 76, 77, 130, 131}}, {9, {14}}, {10, {49, 50, 51, 59}}};
+const std::map<int, Ticks> doubled = {
+    {2, {87, 88}}, {6, {10}}, {7, {50, 51}}, {8, {75, 76, 77, 130, 131}}, {9, {14}}, {10, {49, 50, 51, 59}}};
 const std::map<int, int> descents = {{2, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 1}, {10, 2}};
 const std::map<int, Ticks> empty_steps = {{3, {6, 82}}, {4, {28}}};
-const std::map<int, Ticks> differing = {{1, {1, 5, 6, 8, 14, 21, 23, 26, 31, 36, 41, 44, 53, 55, 58, 63, 71, 78, 82, 86, 90, 93, 97, 99, 107}},
-                                        {2, {2, 150}}, {3, {92, 110}}, {9, {132}}};
+const std::map<int, Ticks> differing = {
+    {1, {1, 5, 6, 8, 14, 21, 23, 26, 31, 36, 41, 44, 53, 55, 58, 63, 71, 78, 82, 86, 90, 93, 97, 99, 107}},
+    {2, {2, 150}},
+    {3, {92, 110}},
+    {9, {132}}};
 const std::map<int, int> copy_delta = {{1, 55}, {2, 2}, {9, -2}};
 // Gap lengths around each flying pickup: chunk -> {tick, lo, hi}.
 struct Gap {
   int tick, lo, hi;
 };
-const std::map<int, std::vector<Gap>> gaps = {
-    {2, {{61, 35, 35}, {84, 35, 35}, {134, 10, 21}}}, {3, {{57, 11, 12}, {76, 11, 12}, {96, 11, 12}, {114, 11, 12}}},
-    {6, {{62, 15, 15}}}, {7, {{47, 13, 13}}}, {8, {{73, 16, 16}, {101, 10, 10}, {127, 21, 21}}}, {10, {{22, 11, 16}, {47, 11, 16}, {100, 11, 16}}}};
+const std::map<int, std::vector<Gap>> gaps = {{2, {{61, 35, 35}, {84, 35, 35}, {134, 10, 21}}},
+                                              {3, {{57, 11, 12}, {76, 11, 12}, {96, 11, 12}, {114, 11, 12}}},
+                                              {6, {{62, 15, 15}}},
+                                              {7, {{47, 13, 13}}},
+                                              {8, {{73, 16, 16}, {101, 10, 10}, {127, 21, 21}}},
+                                              {10, {{22, 11, 16}, {47, 11, 16}, {100, 11, 16}}}};
 const std::map<int, Ticks> upper_runs = {{5, {61}}, {6, {10}}, {7, {7}}, {9, {13, 118}}, {10, {66}}};
 const std::map<int, Ticks> ground_runs = {{5, {8}}, {7, {83}}, {9, {53, 84}}};
 const std::vector<int> water_lengths = {6, 6, 6, 6, 11};
@@ -200,8 +233,12 @@ struct Checker {
   int chunk = 0;
   std::string copy = "both";
 
-  void add(const std::string& name, const std::string& expected, const std::string& actual, bool ok, bool soft = false) {
-    report.items.push_back({chunk, copy, name, expected, actual, ok ? CheckStatus::pass : soft ? CheckStatus::soft : CheckStatus::fail});
+  void add(const std::string& name, const std::string& expected, const std::string& actual, bool ok,
+           bool soft = false) {
+    report.items.push_back({chunk, copy, name, expected, actual,
+                            ok     ? CheckStatus::pass
+                            : soft ? CheckStatus::soft
+                                   : CheckStatus::fail});
   }
   void eq(const std::string& name, long long expected, long long actual) {
     add(name, std::to_string(expected), std::to_string(actual), expected == actual);
@@ -275,7 +312,9 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     int n = sum([&](auto& s) { return s.kind == kc.kind; });
     bool in = kc.chunks.count(k) > 0;
     if (kc.kind == Kind::enemy2 && in) c.eq("enemy2 spawns", 1, n);
-    else c.add(std::string(name_of(kc.kind)) + (in ? " present" : " absent"), in ? "1 or more" : "0", std::to_string(n), in ? n > 0 : n == 0);
+    else
+      c.add(std::string(name_of(kc.kind)) + (in ? " present" : " absent"), in ? "1 or more" : "0", std::to_string(n),
+            in ? n > 0 : n == 0);
   }
   c.eq("start_marker spawns", fp && k == 1 ? 1 : 0, sum([](auto& s) { return s.kind == Kind::start_marker; }));
 
@@ -284,7 +323,8 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
   int desc = 0;
   for (size_t j = 0; j < v.steps.size(); ++j) {
     const LevelStep& s = *v.steps[j];
-    if (s.time % 50 || s.time < start_of(k) || s.time > end_of(k)) bad.push_back(s.where + " time " + std::to_string(s.time));
+    if (s.time % 50 || s.time < start_of(k) || s.time > end_of(k))
+      bad.push_back(s.where + " time " + std::to_string(s.time));
     if (j && s.time <= v.steps[j - 1]->time) ++desc;
   }
   c.rule("every time a multiple of 50 inside the chunk", bad);
@@ -303,7 +343,8 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     if (std::count(std::begin(tclock_exceptions), std::end(tclock_exceptions), time_of(k, t))) continue;
     const LevelStep& second = *v.at[t][1];
     bool sky = second.spawns == std::vector<LevelSpawn>{{Kind::banana, 800, 150}, {Kind::banana, 900, 150}};
-    bool row = std::any_of(v.at[t][0]->spawns.begin(), v.at[t][0]->spawns.end(), [](auto& s) { return is_path(s.kind); });
+    bool row =
+        std::any_of(v.at[t][0]->spawns.begin(), v.at[t][0]->spawns.end(), [](auto& s) { return is_path(s.kind); });
     if (!sky || !row) bad.push_back(at_tick(t));
   }
   c.rule("a second step is a sky pair over a tick that lays a row", bad);
@@ -319,7 +360,8 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
   }
   c.rule("0 to 14 spawns a step; actions only in the end step", bad);
   // First and end steps.
-  c.add("first step is the only step at the chunk start", "1", std::to_string(v.at[1].size()), v.at[1].size() == 1 && v.steps.front()->tick() == 1);
+  c.add("first step is the only step at the chunk start", "1", std::to_string(v.at[1].size()),
+        v.at[1].size() == 1 && v.steps.front()->tick() == 1);
   c.add("end step is the last step", "holds", v.steps.empty() || v.steps.back()->time != end_of(k) ? "no" : "holds",
         !v.steps.empty() && v.steps.back()->time == end_of(k));
   if (!v.steps.empty() && v.steps.back()->time == end_of(k)) {
@@ -342,7 +384,8 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     if (k == 8) pair(2, 900, true);
     if (k == 9 && fp) pair(3, 900, true);
     bool ok = e.spawns == want && e.bg == theme_of(k) && static_cast<size_t>(e.bg_after) == gate && e.jump == !fp;
-    c.add("end step", "gate, theme " + std::to_string(theme_of(k)) + " after the gate" + (fp ? "" : ", jump"), ok ? "as expected" : "differs", ok);
+    c.add("end step", "gate, theme " + std::to_string(theme_of(k)) + " after the gate" + (fp ? "" : ", jump"),
+          ok ? "as expected" : "differs", ok);
   }
   {
     std::vector<LevelSpawn> want;
@@ -354,8 +397,11 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     c.add("first step", "one ground pair", v.spawns[1] == want ? "as expected" : "differs", v.spawns[1] == want);
   }
   if (k >= 2) c.eq("steps on the tick before the end step", 0, static_cast<long long>(v.at[v.ticks - 1].size()));
-  else c.add("the tick before the end step is a ground tick", "ground", v.ground(v.ticks - 1) ? "ground" : "no ground", v.ground(v.ticks - 1));
-  c.add("the tick two before the end step is a ground tick", "ground", v.ground(v.ticks - 2) ? "ground" : "no ground", v.ground(v.ticks - 2));
+  else
+    c.add("the tick before the end step is a ground tick", "ground", v.ground(v.ticks - 1) ? "ground" : "no ground",
+          v.ground(v.ticks - 1));
+  c.add("the tick two before the end step is a ground tick", "ground", v.ground(v.ticks - 2) ? "ground" : "no ground",
+        v.ground(v.ticks - 2));
 
   // Positions.
   bad.clear();
@@ -364,9 +410,13 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     auto& sp = v.spawns[t];
     for (size_t j = 0; j < sp.size(); ++j) {
       const LevelSpawn& s = sp[j];
-      std::string here = at_tick(t) + " " + name_of(s.kind) + "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ")";
+      std::string here =
+          at_tick(t) + " " + name_of(s.kind) + "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ")";
       if (s.kind == Kind::dinosar1 ? (s.x != -120 || s.y != 420) : s.x < 650) bad.push_back(here);
-      bool far_ok = s.kind == Kind::bird1 ? s.x <= 1400 : s.kind == Kind::bar1 ? s.x == 1500 : is_path(s.kind) ? s.x <= 1300 : s.x <= 1200;
+      bool far_ok = s.kind == Kind::bird1  ? s.x <= 1400
+                    : s.kind == Kind::bar1 ? s.x == 1500
+                    : is_path(s.kind)      ? s.x <= 1300
+                                           : s.x <= 1200;
       if (!far_ok) bad.push_back(here);
       int y = s.y;
       bool h = true;
@@ -387,20 +437,23 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
       if (!h) heights.push_back(here);
       if (is_tree(s.kind)) {
         static const std::map<Kind, std::pair<int, std::set<int>>> tt = {
-            {Kind::tree1, {1, {320}}}, {Kind::tree2, {1, {320}}}, {Kind::tree11, {1, {300, 320}}}, {Kind::tree4, {2, {270}}},
-            {Kind::tree8, {2, {250}}}, {Kind::tree10, {2, {250}}}, {Kind::tree12, {2, {180}}}, {Kind::tree9, {3, {250}}},
-            {Kind::tree15, {3, {280}}}, {Kind::tree6, {4, {270}}}, {Kind::tree16, {4, {260}}}, {Kind::tree5, {5, {270}}},
-            {Kind::tree13, {5, {260}}}, {Kind::tree7, {6, {280}}}, {Kind::tree14, {6, {350}}}};
+            {Kind::tree1, {1, {320}}},  {Kind::tree2, {1, {320}}},  {Kind::tree11, {1, {300, 320}}},
+            {Kind::tree4, {2, {270}}},  {Kind::tree8, {2, {250}}},  {Kind::tree10, {2, {250}}},
+            {Kind::tree12, {2, {180}}}, {Kind::tree9, {3, {250}}},  {Kind::tree15, {3, {280}}},
+            {Kind::tree6, {4, {270}}},  {Kind::tree16, {4, {260}}}, {Kind::tree5, {5, {270}}},
+            {Kind::tree13, {5, {260}}}, {Kind::tree7, {6, {280}}},  {Kind::tree14, {6, {350}}}};
         auto it = tt.find(s.kind);
-        bool ok = it != tt.end() && it->second.first == theme_of(k) && it->second.second.count(y) && (s.x == 800 || s.x == 900) &&
-                  (s.kind != Kind::tree1 || s.x == 800) && v.ground(t) && v.count(t, is_tree) == 1;
+        bool ok = it != tt.end() && it->second.first == theme_of(k) && it->second.second.count(y) &&
+                  (s.x == 800 || s.x == 900) && (s.kind != Kind::tree1 || s.x == 800) && v.ground(t) &&
+                  v.count(t, is_tree) == 1;
         if (!ok) trees.push_back(here);
       }
       // A ground pair: upper and lower of one theme at one x, one right after the other.
       if (is_upper(s.kind) || is_lower(s.kind)) {
         bool ok = false;
         auto partner = [&](size_t o) {
-          return o < sp.size() && ground_theme(sp[o].kind) == ground_theme(s.kind) && is_upper(sp[o].kind) != is_upper(s.kind) && sp[o].x == s.x;
+          return o < sp.size() && ground_theme(sp[o].kind) == ground_theme(s.kind) &&
+                 is_upper(sp[o].kind) != is_upper(s.kind) && sp[o].x == s.x;
         };
         // Pairs are read two by two from the first piece of a run of ground pieces.
         size_t run = j;
@@ -419,8 +472,8 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     for (size_t j = 0; j + 1 < v.spawns[t].size(); ++j)
       if (is_upper(v.spawns[t][j].kind) && is_lower(v.spawns[t][j + 1].kind)) ++upper_first;
   for (int t = 1; t < v.ticks; ++t) all_pairs += v.count(t, is_upper);
-  c.add("ground pairs laid upper first (about 3 in 4)", "about " + std::to_string(all_pairs * 3 / 4), std::to_string(upper_first),
-        std::abs(upper_first - all_pairs * 3 / 4) <= all_pairs / 10, true);
+  c.add("ground pairs laid upper first (about 3 in 4)", "about " + std::to_string(all_pairs * 3 / 4),
+        std::to_string(upper_first), std::abs(upper_first - all_pairs * 3 / 4) <= all_pairs / 10, true);
 
   // Ground, pits and the ground-less runs.
   auto runs = groundless_runs(v);
@@ -454,7 +507,8 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
     if (n >= 2 && s + n < v.ticks && rows == 0 && v.count(s, is_flying) == 0) {
       bool water = false, flying = false;
       for (int t = s; t < s + n; ++t) water |= v.count(t, Kind::water1) > 0, flying |= v.count(t, is_flying) > 0;
-      if (!water && !flying) bad.push_back("run at " + at_tick(s) + " of " + std::to_string(n) + " ticks has no platform");
+      if (!water && !flying)
+        bad.push_back("run at " + at_tick(s) + " of " + std::to_string(n) + " ticks has no platform");
     }
   }
   c.rule("every ground-less run of two ticks or more has platforms, water or a flying pickup", bad);
@@ -492,22 +546,26 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
   for (const Gap& g : find_in(gaps, k) ? *find_in(gaps, k) : std::vector<Gap>{}) {
     int p = g.tick;
     if (v.spawns[p].size() != 1 || v.at[p].size() != 1) alone.push_back("the pickup at " + at_tick(p));
-    auto it = std::find_if(runs.begin(), runs.end(), [&](auto& r) { return r.first <= p - 1 && r.first + r.second > p; });
+    auto it =
+        std::find_if(runs.begin(), runs.end(), [&](auto& r) { return r.first <= p - 1 && r.first + r.second > p; });
     if (it == runs.end()) {
       bad.push_back("ground under the pickup at " + at_tick(p) + " or the tick before it");
       continue;
     }
     int back = it->first + it->second;  // the ground returns
     bool two_ropes = k == 2 && (p == 61 || p == 84);
-    if (!two_ropes && (back < p + 7 || back > p + 12)) bad.push_back("after " + at_tick(p) + " the ground returns at " + at_tick(back));
-    if (it->second < g.lo || it->second > g.hi) bad.push_back("the gap over " + at_tick(p) + " lasts " + std::to_string(it->second));
+    if (!two_ropes && (back < p + 7 || back > p + 12))
+      bad.push_back("after " + at_tick(p) + " the ground returns at " + at_tick(back));
+    if (it->second < g.lo || it->second > g.hi)
+      bad.push_back("the gap over " + at_tick(p) + " lasts " + std::to_string(it->second));
   }
   c.rule("flying pickups alone on their tick", alone);
   c.rule("flying pickups over gaps of their length", bad);
   bad.clear();
   for (int p : ticks_of_kind(Kind::monkeypole, k)) {
     int found = 0;
-    for (int t = p + 8; t <= p + 11 && t < v.ticks; ++t) found += v.count(t, Kind::enemyhang) + v.count(t, Kind::dragonfly);
+    for (int t = p + 8; t <= p + 11 && t < v.ticks; ++t)
+      found += v.count(t, Kind::enemyhang) + v.count(t, Kind::dragonfly);
     if (found != 1) bad.push_back("rope at " + at_tick(p));
   }
   c.rule("one air hazard 8 to 11 ticks after every rope", bad);
@@ -515,17 +573,20 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
   for (int p : find_in(upper_runs, k) ? *find_in(upper_runs, k) : Ticks{}) {
     int back = p + 1;
     while (back < v.ticks && !v.ground(back)) ++back;
-    if (back != p + 11 && back != p + 12) bad.push_back("upper ride at " + at_tick(p) + ": ground back at " + at_tick(back));
+    if (back != p + 11 && back != p + 12)
+      bad.push_back("upper ride at " + at_tick(p) + ": ground back at " + at_tick(back));
     int enemies = 0;
     for (int t = p + 1; t < back; ++t) enemies += v.count(t, is_enemy);
-    if (enemies < 3 || enemies > 5) bad.push_back("upper ride at " + at_tick(p) + ": " + std::to_string(enemies) + " enemies");
+    if (enemies < 3 || enemies > 5)
+      bad.push_back("upper ride at " + at_tick(p) + ": " + std::to_string(enemies) + " enemies");
   }
   for (int p : find_in(ground_runs, k) ? *find_in(ground_runs, k) : Ticks{}) {
     for (int t = p; t <= p + 10; ++t)
       if (!v.ground(t)) bad.push_back("ground ride at " + at_tick(p) + ": no ground at " + at_tick(t));
     int enemies = 0;
     for (int t = p + 2; t <= p + 9; ++t) enemies += v.count(t, is_enemy) > 0 && v.count(t, Kind::banana) == 4;
-    if (enemies < 2 || enemies > 3) bad.push_back("ground ride at " + at_tick(p) + ": " + std::to_string(enemies) + " enemy and banana ticks");
+    if (enemies < 2 || enemies > 3)
+      bad.push_back("ground ride at " + at_tick(p) + ": " + std::to_string(enemies) + " enemy and banana ticks");
   }
   c.rule("ride runs: ground back after 11 or 12 ticks, 3 to 5 enemies; ground runs 10 ticks on", bad);
 
@@ -563,7 +624,9 @@ void check_chunk_copy(Checker& c, const ChunkView& v, bool fp) {
   bad.clear();
   for (int t = 1; t < v.ticks; ++t)
     for (auto& s : v.spawns[t])
-      if ((s.kind == Kind::bigbanana || s.kind == Kind::booster_pickup || s.kind == Kind::zx_pickup || s.kind == Kind::magnets) && !v.ground(t))
+      if ((s.kind == Kind::bigbanana || s.kind == Kind::booster_pickup || s.kind == Kind::zx_pickup ||
+           s.kind == Kind::magnets) &&
+          !v.ground(t))
         bad.push_back(at_tick(t) + " " + name_of(s.kind));
   c.rule("big bananas and power-ups over ground", bad);
 }
@@ -593,7 +656,8 @@ void check_copies(Checker& c, const ChunkView& f, const ChunkView& r) {
       // Lengthened figures: the random copy holds the first copy's spawns and 1 to 5 more bananas.
       auto a = f.spawns[t], b = r.spawns[t];
       int extra = static_cast<int>(b.size()) - static_cast<int>(a.size());
-      bool only_bananas = std::all_of(b.begin(), b.end(), [&](auto& s) { return s.kind == Kind::banana || std::count(a.begin(), a.end(), s); });
+      bool only_bananas = std::all_of(
+          b.begin(), b.end(), [&](auto& s) { return s.kind == Kind::banana || std::count(a.begin(), a.end(), s); });
       if (extra < 1 || extra > 5 || !only_bananas) bad.push_back(at_tick(t));
     }
     c.rule("lengthened figures add 1 to 5 bananas", bad);
@@ -628,15 +692,20 @@ void check_anchors(Checker& c, const ChunkView& v, bool fp) {
     want(16, cat({{Kind::tree2, 800, 320}}, g));
   }
   if (v.chunk == 2) {
-    std::vector<S> f = {{Kind::banana, 900, 380}, {Kind::banana, 950, 340}, {Kind::banana, 1000, 340}, {Kind::banana, 1050, 380}};
+    std::vector<S> f = {
+        {Kind::banana, 900, 380}, {Kind::banana, 950, 340}, {Kind::banana, 1000, 340}, {Kind::banana, 1050, 380}};
     std::vector<S> r;
     for (int j = 0; j < 8; ++j) r.push_back({Kind::banana, 800 + 50 * j, 460 - 40 * std::min(j, 7 - j)});
     auto& got = v.spawns[2];
-    auto contains = [&](const std::vector<S>& fig) { return std::search(got.begin(), got.end(), fig.begin(), fig.end()) != got.end(); };
-    c.add("tick 2 figure", fp ? "arc of four" : "arch of eight", contains(fp ? f : r) ? "present" : "missing", contains(fp ? f : r));
+    auto contains = [&](const std::vector<S>& fig) {
+      return std::search(got.begin(), got.end(), fig.begin(), fig.end()) != got.end();
+    };
+    c.add("tick 2 figure", fp ? "arc of four" : "arch of eight", contains(fp ? f : r) ? "present" : "missing",
+          contains(fp ? f : r));
     if (v.at[87].size() == 2) {
       std::vector<S> first = {{Kind::mjump1, 800, 300}, {Kind::path2, 800, 380}, {Kind::path2, 900, 380}};
-      bool ok = v.at[87][0]->spawns == first && v.at[87][1]->spawns == std::vector<S>{{Kind::banana, 800, 150}, {Kind::banana, 900, 150}};
+      bool ok = v.at[87][0]->spawns == first &&
+                v.at[87][1]->spawns == std::vector<S>{{Kind::banana, 800, 150}, {Kind::banana, 900, 150}};
       c.add("both steps at 10050", "mjump1, two path2; then the sky pair", ok ? "as listed" : "differs", ok);
     }
   }
@@ -651,7 +720,8 @@ void check_anchors(Checker& c, const ChunkView& v, bool fp) {
     none(77);
     for (int t : {78, 79, 80}) want(t, {{n, 800, 150}, {n, 900, 150}});
     none(81);
-    c.add("empty step at tick 82", "one empty step", v.at[82].size() == 1 && v.spawns[82].empty() ? "one empty step" : "differs",
+    c.add("empty step at tick 82", "one empty step",
+          v.at[82].size() == 1 && v.spawns[82].empty() ? "one empty step" : "differs",
           v.at[82].size() == 1 && v.spawns[82].empty());
     want(83, pair(a, b, 800));
     want(84, pair(a, b, 800));
@@ -662,8 +732,13 @@ void check_anchors(Checker& c, const ChunkView& v, bool fp) {
     want(55, pair(Kind::road4, Kind::road4a, 800));
     want(56, {{w1, 800, 560}});
     want(57, {{w, 800, 560}, {w, 900, 560}, {w, 1000, 560}, {Kind::boat, 1050, 510}});
-    want(58, {{Kind::bird1, 800, 150}, {Kind::bird1, 1000, 150}, {Kind::bird1, 1200, 150}, {Kind::bird1, 1400, 150},
-              {w, 800, 560}, {w, 900, 560}, {w, 1000, 560}});
+    want(58, {{Kind::bird1, 800, 150},
+              {Kind::bird1, 1000, 150},
+              {Kind::bird1, 1200, 150},
+              {Kind::bird1, 1400, 150},
+              {w, 800, 560},
+              {w, 900, 560},
+              {w, 1000, 560}});
     want(59, {{w, 800, 560}, {w, 900, 560}, {w1, 1000, 560}});
     want(60, {{w1, 800, 560}, {w1, 900, 560}, {Kind::rod, 1000, 480}});
     none(61);
@@ -671,15 +746,25 @@ void check_anchors(Checker& c, const ChunkView& v, bool fp) {
     want(63, pair(Kind::road4a, Kind::road4, 800));
     std::vector<S> tri;
     for (int j = 0; j < 7; ++j) tri.push_back({Kind::banana, 800 + 40 * j, 440});
-    for (auto [x, y] : {std::pair{840, 400}, {880, 360}, {920, 320}, {960, 360}, {1000, 400}}) tri.push_back({Kind::banana, x, y});
+    for (auto [x, y] : {std::pair{840, 400}, {880, 360}, {920, 320}, {960, 360}, {1000, 400}})
+      tri.push_back({Kind::banana, x, y});
     auto& got = v.spawns[52];
     bool has = std::search(got.begin(), got.end(), tri.begin(), tri.end()) != got.end();
     c.add("the triangle at tick 52", "twelve bananas", has ? "present" : "missing", has);
   }
   if (v.chunk == 9) {
     const Kind p = Kind::path3, n = Kind::banana;
-    want(104, {{p, 800, 350}, {Kind::enemy3, 800, 270}, {p, 800, 200}, {Kind::enemy4, 800, 120}, {Kind::fireline1, 800, 380},
-               {n, 750, 460}, {n, 800, 460}, {n, 850, 460}, {n, 900, 460}, {Kind::road3a, 800, 515}, {Kind::road3, 800, 575}});
+    want(104, {{p, 800, 350},
+               {Kind::enemy3, 800, 270},
+               {p, 800, 200},
+               {Kind::enemy4, 800, 120},
+               {Kind::fireline1, 800, 380},
+               {n, 750, 460},
+               {n, 800, 460},
+               {n, 850, 460},
+               {n, 900, 460},
+               {Kind::road3a, 800, 515},
+               {Kind::road3, 800, 575}});
   }
 }
 
@@ -712,7 +797,8 @@ std::vector<std::vector<LevelSpawn>> figures(const std::vector<LevelSpawn>& sp) 
       if (!cur.empty()) out.push_back(cur), cur.clear();
       continue;
     }
-    if (!cur.empty() && (s.x - cur.back().x != 50 || std::abs(s.y - cur.back().y) > 40)) out.push_back(cur), cur.clear();
+    if (!cur.empty() && (s.x - cur.back().x != 50 || std::abs(s.y - cur.back().y) > 40))
+      out.push_back(cur), cur.clear();
     cur.push_back(s);
   }
   if (!cur.empty()) out.push_back(cur);
@@ -781,7 +867,8 @@ std::vector<LevelSpawn> extra(std::vector<LevelSpawn> r, const std::vector<Level
     if (it == r.end()) ok = false;
     else r.erase(it);
   }
-  std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return std::tie(a.kind, a.x, a.y) < std::tie(b.kind, b.x, b.y); });
+  std::sort(r.begin(), r.end(),
+            [](auto& a, auto& b) { return std::tie(a.kind, a.x, a.y) < std::tie(b.kind, b.x, b.y); });
   return r;
 }
 std::vector<LevelSpawn> bird_row() {
@@ -798,7 +885,8 @@ bool position_ok(const LevelSpawn& s) {
   switch (s.kind) {
     case Kind::gliders: return at({{800, 200}, {800, 100}, {900, 100}});
     case Kind::birds: return at({{800, 150}});
-    case Kind::cars: case Kind::rhinos: return at({{800, 450}});
+    case Kind::cars:
+    case Kind::rhinos: return at({{800, 450}});
     case Kind::bike1: return at({{800, 460}});
     case Kind::bikes: return at({{1000, 270}, {1200, 280}});
     case Kind::car1: return at({{900, 260}, {1000, 270}});
@@ -837,7 +925,8 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
   bad.clear();
   for (int t = 1; t <= n; ++t)
     for (auto& s : v.spawns[t]) {
-      if (!position_ok(s)) bad.push_back(at_tick(t) + " " + name_of(s.kind) + "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ")");
+      if (!position_ok(s))
+        bad.push_back(at_tick(t) + " " + name_of(s.kind) + "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ")");
       st.positions[s.kind][{s.x, s.y}]++;
       if (is_upper(s.kind)) st.theme_pairs[ground_theme(s.kind) - 1]++;
       if (is_path(s.kind)) st.theme_paths[static_cast<int>(s.kind) - static_cast<int>(Kind::path1)]++;
@@ -895,8 +984,9 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
   end_stretch();
   c.rule("ground stretches of 1 to 33 ticks", bad);
   int gaps_here = static_cast<int>(find_in(gaps, k) ? find_in(gaps, k)->size() : 0) - (k == 2 ? 1 : 0);
-  int want_stretches = 1 + static_cast<int>(list(pits, k).size() + list(sections, k).size() + list(upper_runs, k).size()) + gaps_here +
-                       (k == 4 ? 5 : 0) + (k == 2 ? 2 : 0);
+  int want_stretches = 1 +
+                       static_cast<int>(list(pits, k).size() + list(sections, k).size() + list(upper_runs, k).size()) +
+                       gaps_here + (k == 4 ? 5 : 0) + (k == 2 ? 2 : 0);
   c.eq("ground stretches", want_stretches, stretches);
 
   bad.clear();
@@ -906,7 +996,9 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
   const Ticks my_pits = list(pits, k), my_sections = list(sections, k);
   for (auto [s, len] : runs) {
     bool last = s == n - 1 && k >= 2;
-    auto in = [&](const Ticks& ts) { return std::any_of(ts.begin(), ts.end(), [&](int p) { return p >= s && p < s + len; }); };
+    auto in = [&](const Ticks& ts) {
+      return std::any_of(ts.begin(), ts.end(), [&](int p) { return p >= s && p < s + len; });
+    };
     bool pit = len == 1 && std::count(my_pits.begin(), my_pits.end(), s);
     bool section = std::count(my_sections.begin(), my_sections.end(), s) > 0;
     bool upper = in(list(upper_runs, k)), flying = in(flyers), water = k == 4 && in(ticks_of_kind(Kind::boat, 4));
@@ -924,7 +1016,10 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
       for (int t = s; t < s + len; ++t) st.section_row_ticks += !rows_of(v, t).empty();
     }
   }
-  c.rule("every ground-less run is a pit, a platform section, a ride run, a flying gap, water or the tick before the end step", bad);
+  c.rule(
+      "every ground-less run is a pit, a platform section, a ride run, a flying gap, water or the tick before the end "
+      "step",
+      bad);
 
   // Platform rows: layouts, heights, bananas and enemies over them.
   bad.clear();
@@ -967,9 +1062,13 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
       ++count;
       if (f.size() < 2 || !flat(f) || (given && t <= 16)) continue;
       if (rows.empty() && v.ground(t)) {
-        if (f[0].y < 400 || f[0].y > 480 || f[0].x < 750 || f[0].x > 1050) bad.push_back(at_tick(t) + " a row at y " + std::to_string(f[0].y));
+        if (f[0].y < 400 || f[0].y > 480 || f[0].x < 750 || f[0].x > 1050)
+          bad.push_back(at_tick(t) + " a row at y " + std::to_string(f[0].y));
       } else if (!rows.empty()) {
-        bool over = std::any_of(rows.begin(), rows.end(), [&](auto& r) { int d = r.first - f[0].y; return d == 60 || d == 80 || d == 100; });
+        bool over = std::any_of(rows.begin(), rows.end(), [&](auto& r) {
+          int d = r.first - f[0].y;
+          return d == 60 || d == 80 || d == 100;
+        });
         bool under_tower = v.count(t, Kind::fireline1) || v.count(t, Kind::fireline);
         if (!over && !under_tower) st.soft_figures++;
       }
@@ -1008,9 +1107,11 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
     auto it = run_at(p);
     int back = it == runs.end() ? p : it->first + it->second;
     if (low_glider) {
-      if (!v.ground(p - 2) || !rows_of(v, p - 1).empty()) bad.push_back("glider at " + at_tick(p) + ": no ground two ticks before");
+      if (!v.ground(p - 2) || !rows_of(v, p - 1).empty())
+        bad.push_back("glider at " + at_tick(p) + ": no ground two ticks before");
     } else if (!rope) {
-      if (!has_row_at(v, p - 2, {360, 380}) || !rows_of(v, p - 1).empty()) bad.push_back(at_tick(p) + ": no row at 360 or 380 two ticks before");
+      if (!has_row_at(v, p - 2, {360, 380}) || !rows_of(v, p - 1).empty())
+        bad.push_back(at_tick(p) + ": no row at 360 or 380 two ticks before");
     } else {
       int last = p - 1;
       while (last > p - 4 && rows_of(v, last).empty()) --last;
@@ -1061,7 +1162,8 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
     int last = back - 1;
     while (last > p && rows_of(v, last).empty()) --last;
     if (last != p + 9 && last != p + 10) bad.push_back(at_tick(p) + ": rows end at " + at_tick(last));
-    if (back - last - 1 > 1) bad.push_back(at_tick(p) + ": " + std::to_string(back - last - 1) + " empty ticks before the ground");
+    if (back - last - 1 > 1)
+      bad.push_back(at_tick(p) + ": " + std::to_string(back - last - 1) + " empty ticks before the ground");
     st.upper_empty_before_ground += back - last - 1 == 1;
     std::vector<int> want_xs = k == 9 && p == 13 ? std::vector<int>{900, 1000, 1100} : std::vector<int>{800, 900, 1000};
     int start = rows_of(v, p).empty() ? p + 1 : p;
@@ -1136,16 +1238,18 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
                 v.spawns[t][2].kind == Kind::rod && v.spawns[t][2].y == rod_y &&
                 (gap ? (v.spawns[t][2].x == 780 || v.spawns[t][2].x == 800) : v.spawns[t][2].x == 1000);
       if (!ok) bad.push_back(at + at_tick(t) + " closing tick");
-      if (e - t - 1 > 1 || (e - t - 1 == 1 && !v.at[t + 1].empty())) bad.push_back(at + "more than one empty tick after the closing tick");
-      bool boat_last = !v.spawns[p].empty() && v.spawns[p].back().kind == Kind::boat && v.spawns[p].back().y == (first ? 510 : 500);
+      if (e - t - 1 > 1 || (e - t - 1 == 1 && !v.at[t + 1].empty()))
+        bad.push_back(at + "more than one empty tick after the closing tick");
+      bool boat_last =
+          !v.spawns[p].empty() && v.spawns[p].back().kind == Kind::boat && v.spawns[p].back().y == (first ? 510 : 500);
       if (!boat_last) bad.push_back(at + "boat last on its tick at y " + std::string(first ? "510" : "500"));
     }
     c.rule("water stretches: an edge, 3 to 8 surface ticks with the boat, a closing tick with the rod", bad);
     c.eq("water stretches 3 to 5 with an empty tick before the closing tick", 2, empty_before_closing);
     bad.clear();
-    const std::map<int, std::vector<int>> want_x = {{62, {700, 800}}, {63, {800}}, {96, {700, 800}}, {97, {950}}, {98, {950}},
-                                                    {105, {700, 800}}, {106, {950}}, {113, {700, 800}}, {114, {950}}, {115, {950}},
-                                                    {127, {700, 800}}, {128, {900}}};
+    const std::map<int, std::vector<int>> want_x = {
+        {62, {700, 800}}, {63, {800}},       {96, {700, 800}}, {97, {950}},  {98, {950}},       {105, {700, 800}},
+        {106, {950}},     {113, {700, 800}}, {114, {950}},     {115, {950}}, {127, {700, 800}}, {128, {900}}};
     int third = 0;
     for (auto& [t, xs] : want_x) {
       auto got = ground_xs(v, t);
@@ -1214,12 +1318,14 @@ void check_patterns(Checker& c, const ChunkView& v, bool fp, Stats& st) {
       flying = f;
     }
     bool holds = ok && got_pits == want_pits && flying;
-    c.add("after the chaser: " + std::to_string(len) + " ticks with " + std::to_string(want_pits) + " pits, then a flying stretch", "holds",
-          holds ? "holds" : "differs", holds);
+    c.add("after the chaser: " + std::to_string(len) + " ticks with " + std::to_string(want_pits) +
+              " pits, then a flying stretch",
+          "holds", holds ? "holds" : "differs", holds);
   }
 
   // Stones on the ground.
-  for (int t = 1; t < n; ++t) st.stones_on_ground += (v.count(t, Kind::stone2) + v.count(t, Kind::stone3)) > 0 && v.ground(t);
+  for (int t = 1; t < n; ++t)
+    st.stones_on_ground += (v.count(t, Kind::stone2) + v.count(t, Kind::stone3)) > 0 && v.ground(t);
 }
 
 // What the random-pass copy adds at the ticks where the copies differ in a stated way.
@@ -1228,9 +1334,11 @@ void check_copy_deltas(Checker& c, const ChunkView& f, const ChunkView& r) {
   auto want = [&](int t, std::vector<S> more, bool random_adds) {
     bool ok;
     auto got = random_adds ? extra(r.spawns[t], f.spawns[t], ok) : extra(f.spawns[t], r.spawns[t], ok);
-    std::sort(more.begin(), more.end(), [](auto& a, auto& b) { return std::tie(a.kind, a.x, a.y) < std::tie(b.kind, b.x, b.y); });
+    std::sort(more.begin(), more.end(),
+              [](auto& a, auto& b) { return std::tie(a.kind, a.x, a.y) < std::tie(b.kind, b.x, b.y); });
     ok &= got == more;
-    c.add(std::string("tick ") + std::to_string(t) + (random_adds ? ": what the random pass adds" : ": what the random pass drops"),
+    c.add(std::string("tick ") + std::to_string(t) +
+              (random_adds ? ": what the random pass adds" : ": what the random pass drops"),
           std::to_string(more.size()) + " spawns as listed", ok ? "as listed" : "differs", ok);
   };
   if (f.chunk == 1) {
@@ -1238,9 +1346,11 @@ void check_copy_deltas(Checker& c, const ChunkView& f, const ChunkView& r) {
     want(55, bird_row(), true);
     bool ok;
     auto more = extra(r.spawns[31], f.spawns[31], ok);
-    int bananas = static_cast<int>(std::count_if(more.begin(), more.end(), [](auto& s) { return s.kind == Kind::banana; }));
+    int bananas =
+        static_cast<int>(std::count_if(more.begin(), more.end(), [](auto& s) { return s.kind == Kind::banana; }));
     ok &= more.size() == 5 && bananas == 4 && std::count(more.begin(), more.end(), S{Kind::path1, 900, 380});
-    c.add("tick 31: the random pass completes the arch and adds a piece", "4 bananas and path1 (900,380)", ok ? "as listed" : "differs", ok);
+    c.add("tick 31: the random pass completes the arch and adds a piece", "4 bananas and path1 (900,380)",
+          ok ? "as listed" : "differs", ok);
   }
   if (f.chunk == 3) want(92, bird_row(), true), want(110, bird_row(), false);
 }
@@ -1256,14 +1366,16 @@ void check_pattern_totals(Checker& c, const std::array<Stats, 2>& stats) {
       c.eq("theme " + std::to_string(th + 1) + " ground pairs", fp ? fpairs[th] : rpairs[th], s.theme_pairs[th]);
       c.eq("theme " + std::to_string(th + 1) + " platform pieces", fp ? fpaths[th] : rpaths[th], s.theme_paths[th]);
     }
-    const std::map<std::string, int> want_x = {{"800", 582}, {"900", 33}, {"950", 5},          {"850", 1},
+    const std::map<std::string, int> want_x = {{"800", 582}, {"900", 33},    {"950", 5},         {"850", 1},
                                                {"700", 1},   {"700+800", 4}, {"700+800+950", 1}, {"800+900", 2}};
-    for (auto& [key, want] : want_x) c.eq("ground ticks with pairs at x " + key, want, s.ground_x.count(key) ? s.ground_x.at(key) : 0);
+    for (auto& [key, want] : want_x)
+      c.eq("ground ticks with pairs at x " + key, want, s.ground_x.count(key) ? s.ground_x.at(key) : 0);
     int other_x = 0;
     for (auto& [key, got] : s.ground_x) other_x += want_x.count(key) ? 0 : got;
     c.eq("ground ticks with pairs at other x", 0, other_x);
     c.eq("ground stretches", 88, s.stretches);
-    c.add("ground stretches of 6 ticks or fewer (about half)", "about 44", std::to_string(s.short_stretches), std::abs(s.short_stretches - 44) <= 4, true);
+    c.add("ground stretches of 6 ticks or fewer (about half)", "about 44", std::to_string(s.short_stretches),
+          std::abs(s.short_stretches - 44) <= 4, true);
     c.eq("pits", 17, s.pits);
     c.eq("pits without a step", 16, s.pits_stepless);
     c.eq("pits with a banana pair", 1, s.pits_bananas);
@@ -1277,16 +1389,22 @@ void check_pattern_totals(Checker& c, const std::array<Stats, 2>& stats) {
     c.eq("ground ticks without a row", 611, s.rowless_ground);
     c.eq("of them, ticks with bananas", 94, s.rowless_ground_bananas);
     // Row layouts and heights; the random pass completes one row of chunk 1 (800 becomes 800/900).
-    const std::map<std::string, int> layouts = {{"800/900/1000", 117}, {"800/900", fp ? 89 : 90}, {"800", fp ? 31 : 30},
-                                                {"900/1000/1100", 15}, {"900/1000", 10}};
+    const std::map<std::string, int> layouts = {{"800/900/1000", 117},
+                                                {"800/900", fp ? 89 : 90},
+                                                {"800", fp ? 31 : 30},
+                                                {"900/1000/1100", 15},
+                                                {"900/1000", 10}};
     for (auto& [key, want] : layouts) c.eq("rows at x " + key, want, s.layouts.count(key) ? s.layouts.at(key) : 0);
     const std::map<int, int> heights = {{380, 105}, {340, 65}, {300, 32}, {280, 25}, {400, 22}};
-    for (auto& [y, want] : heights) c.eq("rows at y " + std::to_string(y), want, s.heights.count(y) ? s.heights.at(y) : 0);
+    for (auto& [y, want] : heights)
+      c.eq("rows at y " + std::to_string(y), want, s.heights.count(y) ? s.heights.at(y) : 0);
     auto h = [&](int y) { return s.heights.count(y) ? s.heights.at(y) : 0; };
     c.eq("rows at y 350 or 360", 21, h(350) + h(360));
     int odd = 0;
     for (auto& [y, got] : s.heights)
-      if (!heights.count(y) && y != 350 && y != 360 && y != 200 && y != 260 && y != 285 && y != 330 && y != 420 && y != 440) odd += got;
+      if (!heights.count(y) && y != 350 && y != 360 && y != 200 && y != 260 && y != 285 && y != 330 && y != 420 &&
+          y != 440)
+        odd += got;
     c.eq("rows at heights outside the list", 0, odd);
     c.eq("rows of four bananas", fp ? 87 : 96, s.rows_of_four);
     c.eq("arcs of four bananas", fp ? 15 : 17, s.arcs);
@@ -1310,13 +1428,14 @@ void check_pattern_totals(Checker& c, const std::array<Stats, 2>& stats) {
       return it == s.positions.end() || !it->second.count(p) ? 0 : it->second.at(p);
     };
     const std::vector<std::tuple<Kind, P, int>> multisets = {
-        {Kind::gliders, {800, 200}, 3},       {Kind::gliders, {800, 100}, 1},       {Kind::gliders, {900, 100}, 1},
-        {Kind::bikes, {1000, 270}, 1},        {Kind::bikes, {1200, 280}, 1},        {Kind::car1, {900, 260}, 1},
-        {Kind::car1, {1000, 270}, 1},         {Kind::rhino1_pickup, {800, 260}, 1}, {Kind::rhino1_pickup, {800, 250}, 1},
-        {Kind::boat, {1050, 510}, 1},         {Kind::boat, {1050, 500}, 4},         {Kind::low_path, {900, 500}, 2},
-        {Kind::low_path, {850, 500}, 1},      {Kind::fireline1, {800, 380}, 12},    {Kind::fireline1, {830, 380}, 2}};
+        {Kind::gliders, {800, 200}, 3},  {Kind::gliders, {800, 100}, 1},       {Kind::gliders, {900, 100}, 1},
+        {Kind::bikes, {1000, 270}, 1},   {Kind::bikes, {1200, 280}, 1},        {Kind::car1, {900, 260}, 1},
+        {Kind::car1, {1000, 270}, 1},    {Kind::rhino1_pickup, {800, 260}, 1}, {Kind::rhino1_pickup, {800, 250}, 1},
+        {Kind::boat, {1050, 510}, 1},    {Kind::boat, {1050, 500}, 4},         {Kind::low_path, {900, 500}, 2},
+        {Kind::low_path, {850, 500}, 1}, {Kind::fireline1, {800, 380}, 12},    {Kind::fireline1, {830, 380}, 2}};
     for (auto& [k, p, want] : multisets)
-      c.eq(std::string(name_of(k)) + " at (" + std::to_string(p.first) + "," + std::to_string(p.second) + ")", want, at(k, p));
+      c.eq(std::string(name_of(k)) + " at (" + std::to_string(p.first) + "," + std::to_string(p.second) + ")", want,
+           at(k, p));
     int big[3] = {0, 0, 0};
     if (auto it = s.positions.find(Kind::bigbanana); it != s.positions.end())
       for (auto& [p, got] : it->second) big[p.first == 800 ? 0 : p.first == 850 ? 1 : 2] += got;
@@ -1324,9 +1443,12 @@ void check_pattern_totals(Checker& c, const std::array<Stats, 2>& stats) {
     c.eq("bigbanana at x 850", 1, big[1]);
     c.eq("bigbanana at x 900", 1, big[2]);
     // Soft: usual figures and heights.
-    c.add("enemies away from their usual heights", "0", std::to_string(s.soft_enemy_heights), s.soft_enemy_heights == 0, true);
-    c.add("banana rows over a platform tick not 60, 80 or 100 above a row", "0", std::to_string(s.soft_figures), s.soft_figures == 0, true);
-    c.add("ticks with more than two banana figures", "0", std::to_string(s.soft_three_figures), s.soft_three_figures == 0, true);
+    c.add("enemies away from their usual heights", "0", std::to_string(s.soft_enemy_heights), s.soft_enemy_heights == 0,
+          true);
+    c.add("banana rows over a platform tick not 60, 80 or 100 above a row", "0", std::to_string(s.soft_figures),
+          s.soft_figures == 0, true);
+    c.add("ticks with more than two banana figures", "0", std::to_string(s.soft_three_figures),
+          s.soft_three_figures == 0, true);
   }
   c.copy = "both";
 }
@@ -1394,8 +1516,12 @@ std::string CheckReport::text(bool all) const {
       o << (i.chunk ? "chunk " + std::to_string(i.chunk) : std::string("whole table")) << "\n";
       last = i.chunk;
     }
-    const char* tag = i.status == CheckStatus::pass ? "ok  " : i.status == CheckStatus::fail ? "FAIL" : i.status == CheckStatus::soft ? "note" : "skip";
-    o << "  " << tag << "  [" << i.copy << "] " << i.name << ": expected " << i.expected << ", actual " << i.actual << "\n";
+    const char* tag = i.status == CheckStatus::pass   ? "ok  "
+                      : i.status == CheckStatus::fail ? "FAIL"
+                      : i.status == CheckStatus::soft ? "note"
+                                                      : "skip";
+    o << "  " << tag << "  [" << i.copy << "] " << i.name << ": expected " << i.expected << ", actual " << i.actual
+      << "\n";
   }
   return o.str();
 }
@@ -1427,8 +1553,9 @@ CheckReport check_level(const LevelTable& t) {
   if (all) {
     check_totals(c, t);
     check_pattern_totals(c, stats);
-  }
-  else c.report.items.push_back({0, "both", "totals", "all ten chunks authored", "not all authored", CheckStatus::skipped});
+  } else
+    c.report.items.push_back(
+        {0, "both", "totals", "all ten chunks authored", "not all authored", CheckStatus::skipped});
   return c.report;
 }
 

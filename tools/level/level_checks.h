@@ -10,8 +10,8 @@ enum class CheckStatus { pass, fail, soft, skipped };
 
 // One count or rule of the level table, actual against expected.
 struct CheckItem {
-  int chunk = 0;      // 0: the whole table
-  std::string copy;   // "first", "random" or "both"
+  int chunk = 0;     // 0: the whole table
+  std::string copy;  // "first", "random" or "both"
   std::string name;
   std::string expected;
   std::string actual;

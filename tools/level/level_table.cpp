@@ -9,7 +9,9 @@
 namespace tavik::level {
 namespace {
 
-[[noreturn]] void fail(const std::string& where, const std::string& message) { throw LevelError(where + ": " + message); }
+[[noreturn]] void fail(const std::string& where, const std::string& message) {
+  throw LevelError(where + ": " + message);
+}
 
 std::optional<int> to_int(std::string_view s) {
   int v = 0;
@@ -33,8 +35,13 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
 // The ground y of each enemy kind, where an `E:` item puts it by default.
 std::optional<int> enemy_ground_y(Kind k) {
   switch (k) {
-    case Kind::enemy1: case Kind::enemy2: case Kind::enemy3: case Kind::enemy4: case Kind::mjump2: return 450;
-    case Kind::forestman: case Kind::forestman1: return 460;
+    case Kind::enemy1:
+    case Kind::enemy2:
+    case Kind::enemy3:
+    case Kind::enemy4:
+    case Kind::mjump2: return 450;
+    case Kind::forestman:
+    case Kind::forestman1: return 460;
     case Kind::mjump1: return 420;
     default: return std::nullopt;
   }
@@ -43,12 +50,20 @@ std::optional<int> enemy_ground_y(Kind k) {
 // The height at which each theme's trees stand.
 std::optional<int> tree_y(Kind k) {
   switch (k) {
-    case Kind::tree1: case Kind::tree2: case Kind::tree11: return 320;
-    case Kind::tree4: case Kind::tree6: case Kind::tree5: return 270;
-    case Kind::tree8: case Kind::tree10: case Kind::tree9: return 250;
+    case Kind::tree1:
+    case Kind::tree2:
+    case Kind::tree11: return 320;
+    case Kind::tree4:
+    case Kind::tree6:
+    case Kind::tree5: return 270;
+    case Kind::tree8:
+    case Kind::tree10:
+    case Kind::tree9: return 250;
     case Kind::tree12: return 180;
-    case Kind::tree15: case Kind::tree7: return 280;
-    case Kind::tree16: case Kind::tree13: return 260;
+    case Kind::tree15:
+    case Kind::tree7: return 280;
+    case Kind::tree16:
+    case Kind::tree13: return 260;
     case Kind::tree14: return 350;
     default: return std::nullopt;
   }
@@ -115,7 +130,8 @@ struct Parser {
       }
       int a = num(part.substr(0, dash)), b = num(hi);
       if (st <= 0 || b < a || (b - a) % st) fail(where, "bad range " + quote(part));
-      if ((b - a) / st + 1 > max_figure) fail(where, "a range lays at most " + std::to_string(max_figure) + " spawns: " + quote(part));
+      if ((b - a) / st + 1 > max_figure)
+        fail(where, "a range lays at most " + std::to_string(max_figure) + " spawns: " + quote(part));
       for (int x = a; x <= b; x += st) out.push_back(x);
     }
     return out;
@@ -248,8 +264,8 @@ ChunkSource parse_chunk(std::string_view file, std::string_view text) {
   std::string line;
   int line_no = 0;
   bool have_status = false;
-  int last_plain = 0;      // time of the last plain step line
-  int last_time = 0;       // time of the last step line of either form
+  int last_plain = 0;        // time of the last plain step line
+  int last_time = 0;         // time of the last step line of either form
   std::map<int, int> plain;  // times with a plain step
   while (std::getline(in, line)) {
     ++line_no;
@@ -260,7 +276,8 @@ ChunkSource parse_chunk(std::string_view file, std::string_view text) {
     std::string spaced;
     for (size_t i = 0; i < line.size(); ++i) {
       char c = line[i];
-      if ((c == 'F' || c == 'R') && i + 1 < line.size() && line[i + 1] == '{' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t' || line[i - 1] == '}')) {
+      if ((c == 'F' || c == 'R') && i + 1 < line.size() && line[i + 1] == '{' &&
+          (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t' || line[i - 1] == '}')) {
         spaced += ' ', spaced += c, spaced += "{ ";
         ++i;
       } else if (c == '}') {
@@ -285,7 +302,8 @@ ChunkSource parse_chunk(std::string_view file, std::string_view text) {
     if (!src.chunk) fail(where, "the file must begin with 'chunk N'");
     if (w[0] == "status") {
       if (have_status) fail(where, "a second 'status' line");
-      if (w.size() != 2 || (w[1] != "authored" && w[1] != "pending")) fail(where, "expected 'status authored' or 'status pending'");
+      if (w.size() != 2 || (w[1] != "authored" && w[1] != "pending"))
+        fail(where, "expected 'status authored' or 'status pending'");
       src.authored = w[1] == "authored";
       have_status = true;
       continue;
@@ -402,12 +420,15 @@ LevelStep end_step(int chunk, bool first_pass) {
   s.spawns.push_back({Kind::road7a, 1000, 495});
   s.spawns.push_back({Kind::road7, 1000, 555});
   switch (chunk) {
-    case 4: case 10: pair(4, 900, true); break;
+    case 4:
+    case 10: pair(4, 900, true); break;
     case 5: pair(5, 900, false); break;
     case 6: pair(6, 900, false); break;
     case 7: pair(1, 900, true); break;
     case 8: pair(2, 900, true); break;
-    case 9: if (first_pass) pair(3, 900, true); break;
+    case 9:
+      if (first_pass) pair(3, 900, true);
+      break;
     default: break;
   }
   s.jump = !first_pass;
@@ -420,7 +441,8 @@ LevelTable assemble(const std::array<ChunkSource, chunk_count>& chunks) {
   LevelTable t;
   for (int k = 1; k <= chunk_count; ++k) {
     const ChunkSource& c = chunks[k - 1];
-    if (c.chunk != k) throw LevelError(c.file + ": expected chunk " + std::to_string(k) + ", found chunk " + std::to_string(c.chunk));
+    if (c.chunk != k)
+      throw LevelError(c.file + ": expected chunk " + std::to_string(k) + ", found chunk " + std::to_string(c.chunk));
     t.authored[k - 1] = c.authored;
     t.files[k - 1] = c.file;
     for (bool fp : {true, false}) {
@@ -444,7 +466,8 @@ LevelTable load_level(const std::string& dir) {
     ss << f.rdbuf();
     chunks[k - 1] = parse_chunk(path, ss.str());
     if (chunks[k - 1].chunk != k)
-      throw LevelError(path + ":1: the file of chunk " + std::to_string(k) + " says chunk " + std::to_string(chunks[k - 1].chunk));
+      throw LevelError(path + ":1: the file of chunk " + std::to_string(k) + " says chunk " +
+                       std::to_string(chunks[k - 1].chunk));
   }
   return assemble(chunks);
 }
@@ -482,7 +505,8 @@ std::string to_json_lines(const LevelTable& t) {
       out += "\",\"chunk\":" + std::to_string(s.chunk) + ",\"time\":" + std::to_string(s.time) + ",\"spawns\":[";
       for (size_t i = 0; i < s.spawns.size(); ++i) {
         if (i) out += ',';
-        out += "[\"" + std::string(name_of(s.spawns[i].kind)) + "\"," + std::to_string(s.spawns[i].x) + "," + std::to_string(s.spawns[i].y) + "]";
+        out += "[\"" + std::string(name_of(s.spawns[i].kind)) + "\"," + std::to_string(s.spawns[i].x) + "," +
+               std::to_string(s.spawns[i].y) + "]";
       }
       out += "],\"actions\":[";
       if (s.bg) out += "[\"bg\"," + std::to_string(s.bg) + "," + std::to_string(s.bg_after) + "]";

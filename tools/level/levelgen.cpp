@@ -20,8 +20,8 @@ void write_list(std::ostringstream& o, const char* name, const std::vector<Level
       if (s.bg && static_cast<size_t>(s.bg_after) == i) o << "    {Op::set_bg, Kind::Count, " << s.bg << ", 0},\n";
       if (i < s.spawns.size()) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, "    {Op::spawn, Kind::%-14s %5d, %4d},\n", (std::string(name_of(s.spawns[i].kind)) + ",").c_str(),
-                      s.spawns[i].x, s.spawns[i].y);
+        std::snprintf(buf, sizeof buf, "    {Op::spawn, Kind::%-14s %5d, %4d},\n",
+                      (std::string(name_of(s.spawns[i].kind)) + ",").c_str(), s.spawns[i].x, s.spawns[i].y);
         o << buf;
       }
     }

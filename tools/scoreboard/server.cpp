@@ -192,7 +192,7 @@ struct Server::Connection {
   bool hung_up = false;
   Clock::time_point opened = Clock::now();
   std::optional<Clock::time_point> due;  // a slow answer waits until then
-  std::optional<size_t> held_as;          // a held answer waits until this place is released
+  std::optional<size_t> held_as;         // a held answer waits until this place is released
   Response pending;
 };
 

@@ -16,8 +16,8 @@ std::optional<Fault> fault_from_name(const std::string& name);
 
 struct ServerOptions {
   std::string address = "127.0.0.1";  // where it listens
-  int port = 0;                        // 0: a free port, chosen by the system
-  std::string db = ":memory:";         // SQLite file; ":memory:" keeps nothing
+  int port = 0;                       // 0: a free port, chosen by the system
+  std::string db = ":memory:";        // SQLite file; ":memory:" keeps nothing
   Fault fault = Fault::none;
   int delay_ms = 1500;  // how long a slow service takes to answer; a reversing one, its first request
   // Every request is read and kept unanswered until release() names it, so a test decides the
@@ -75,7 +75,7 @@ class Server {
   int listener_ = -1;
   int port_ = 0;
   Board* board_ = nullptr;
-  int answered_ = 0;  // requests answered so far, for the reversing service
+  int answered_ = 0;               // requests answered so far, for the reversing service
   mutable std::mutex hold_mutex_;  // guards the two below, shared with the thread that releases
   std::vector<Request> held_;
   std::vector<bool> released_;

@@ -29,10 +29,12 @@ constexpr size_t most_notes = 20000;
 void check_room(const Voice& v, const Note& n) {
   if (n.start + n.length > longest_sound + 1e-9) {
     char at[96];
-    std::snprintf(at, sizeof at, "voice %s plays past %g s, the longest a sound may last", quoted(v.name).c_str(), longest_sound);
+    std::snprintf(at, sizeof at, "voice %s plays past %g s, the longest a sound may last", quoted(v.name).c_str(),
+                  longest_sound);
     throw Fault(at);
   }
-  if (v.notes.size() >= most_notes) throw Fault("voice " + quoted(v.name) + " plays more than " + std::to_string(most_notes) + " notes");
+  if (v.notes.size() >= most_notes)
+    throw Fault("voice " + quoted(v.name) + " plays more than " + std::to_string(most_notes) + " notes");
 }
 
 std::vector<std::string_view> split_words(std::string_view line) {
@@ -61,7 +63,9 @@ std::optional<double> leading_number(std::string_view s, std::string_view& rest)
 double number(std::string_view word, std::string_view what, double lo, double hi) {
   std::string_view rest;
   auto value = leading_number(word, rest);
-  if (!value || !rest.empty()) throw Fault(what.empty() ? "bad number " + quoted(word) : std::string(what) + " must be a number, not " + quoted(word));
+  if (!value || !rest.empty())
+    throw Fault(what.empty() ? "bad number " + quoted(word)
+                             : std::string(what) + " must be a number, not " + quoted(word));
   if (*value < lo || *value > hi) {
     char range[96];
     std::snprintf(range, sizeof range, " must be from %g to %g, not %s", lo, hi, std::string(word).c_str());
@@ -142,8 +146,8 @@ class Parser {
     if (key == "wave") return wave(v, w);
     if (key == "env") {
       args(w, 4, 4);
-      v.env = {number(w[1], "attack", 0, 10), number(w[2], "decay", 0, 10),
-               number(w[3], "sustain", 0, 1), number(w[4], "release", 0, 10)};
+      v.env = {number(w[1], "attack", 0, 10), number(w[2], "decay", 0, 10), number(w[3], "sustain", 0, 1),
+               number(w[4], "release", 0, 10)};
     } else if (key == "volume") {
       args(w, 1, 1);
       v.volume = number(w[1], "volume", 0, 4);
@@ -222,7 +226,8 @@ class Parser {
   void sound(const std::vector<std::string_view>& w) {
     args(w, 1, 1);
     if (has_sound) throw Fault("the recipe says 'sound' twice");
-    if (w[1] != "loop" && w[1] != "oneshot") throw Fault("unknown sound kind " + quoted(w[1]) + " (use loop or oneshot)");
+    if (w[1] != "loop" && w[1] != "oneshot")
+      throw Fault("unknown sound kind " + quoted(w[1]) + " (use loop or oneshot)");
     has_sound = true;
     recipe.loop = w[1] == "loop";
   }

@@ -23,7 +23,7 @@ struct Envelope {
 // One sounding pitch. A note of a `notes` line takes the voice's `gate` and `sweep` when it
 // renders; a `tone` is held for its whole length and carries its own glide.
 struct Note {
-  double start = 0;  // seconds from the start of the sound
+  double start = 0;   // seconds from the start of the sound
   double length = 0;  // seconds of its time slot (a note's release rings on after it)
   double from_hz = 440;
   double to_hz = 440;

@@ -77,8 +77,12 @@ struct Shape {
   double attack, decay, sustain, release, hold, release_level;
 
   Shape(const Envelope& e, double hold_seconds)
-      : attack(std::max(e.attack, min_attack)), decay(e.decay), sustain(e.sustain),
-        release(std::max(e.release, min_release)), hold(hold_seconds), release_level(held(hold_seconds)) {}
+      : attack(std::max(e.attack, min_attack)),
+        decay(e.decay),
+        sustain(e.sustain),
+        release(std::max(e.release, min_release)),
+        hold(hold_seconds),
+        release_level(held(hold_seconds)) {}
 
   double held(double t) const {
     if (t < attack) return t * (1 / attack);
@@ -162,7 +166,8 @@ class Chain {
   explicit Chain(const Voice& v)
       : lowpass_(v.lowpass > 0 ? 1 - std::exp(-two_pi * v.lowpass / sample_rate) : 0),
         highpass_(v.highpass > 0 ? 1 - std::exp(-two_pi * v.highpass / sample_rate) : 0),
-        feedback_(v.echo_feedback), mix_(v.echo_mix),
+        feedback_(v.echo_feedback),
+        mix_(v.echo_mix),
         delay_(v.echo_delay > 0 ? static_cast<size_t>(std::lround(v.echo_delay * sample_rate)) : 0, 0.0) {}
 
   bool active() const { return lowpass_ > 0 || highpass_ > 0 || !delay_.empty(); }

@@ -12,7 +12,7 @@ constexpr int sample_rate = 44100;
 // A rendered sound: mono 16-bit samples at sample_rate.
 struct Rendered {
   std::vector<int16_t> samples;
-  bool loop = false;  // the recipe is made to loop seamlessly
+  bool loop = false;   // the recipe is made to loop seamlessly
   double tempo = 120;  // the recipe's beats per minute; a loop lasts whole bars of it
   int meter = 4;       // beats per bar
 };
