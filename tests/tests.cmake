@@ -8,7 +8,8 @@ foreach(part model runner world scenery director frontend online platform synth 
     include(${CMAKE_CURRENT_LIST_DIR}/${part}/tests.cmake)
   endif()
 endforeach()
-gtest_discover_tests(tavik_tests DISCOVERY_TIMEOUT 60)
+# A test that hangs fails after ten minutes instead of holding the whole run.
+gtest_discover_tests(tavik_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 
 # The soak driver plays a few seeds twice: no run throws and every trace comes out the same.
 add_test(NAME Soak.ThreeSeedsPlayedTwiceGiveTheSameTrace COMMAND tavik-soak --seeds 1-3 --frames 20000 --twice --quiet)
