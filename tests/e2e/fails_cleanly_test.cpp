@@ -13,25 +13,18 @@
 #include <string>
 #include <utility>
 
+#include "tests/e2e/scratch.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path scratch() {
-  static fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("tavik-fails-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
+  static const fs::path dir = tavik::test::scratch_dir("fails");
   return dir;
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using tavik::test::slurp;
 
 struct Outcome {
   int status;  // -1 when the binary did not exit by itself (a crash or an abort)

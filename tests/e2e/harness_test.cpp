@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/scratch.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,11 +22,7 @@ struct Outcome {
 };
 
 fs::path scratch() {
-  static fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("tavik-e2e-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
+  static const fs::path dir = tavik::test::scratch_dir("e2e");
   return dir;
 }
 
@@ -39,12 +37,7 @@ Outcome run(const std::string& args) {
   return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ss.str()};
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using tavik::test::slurp;
 
 TEST(Harness, AHeadlessRunWritesTraceDumpAndPictureAndRepeatsByteForByte) {
   fs::path t1 = scratch() / "t1.jsonl", t2 = scratch() / "t2.jsonl", png = scratch() / "s.png";

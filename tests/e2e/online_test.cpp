@@ -22,24 +22,16 @@
 #include "platform/curl_http.h"
 #include "platform/stand_ins.h"
 #include "tests/e2e/local_scoreboard.h"
+#include "tests/e2e/scratch.h"
 
 namespace tavik::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch() {
-  fs::path d = fs::temp_directory_path() / ("tavik-online-" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d;
-}
+fs::path scratch() { return tavik::test::scratch_dir("online"); }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using tavik::test::slurp;
 
 // The first line of `text` holding every one of `parts`, or "".
 std::string line_with(const std::string& text, std::initializer_list<std::string> parts) {

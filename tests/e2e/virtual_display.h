@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/scratch.h"
+
 extern char** environ;
 
 namespace tavik::test {
@@ -27,13 +29,6 @@ using namespace std::chrono_literals;
 
 inline bool on_path(const std::string& program) {
   return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-inline std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 // Starts a program with extra environment and its output and messages in `out`, and `fd3` (when
